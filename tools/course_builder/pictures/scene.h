@@ -7,8 +7,8 @@
 
 namespace pictures {
 
-// Places are on a stage of 800 × 600. A thing is an emoji's name, a drawing of content/art/ ("props/ticket")
-// or lettering after "=".
+constexpr double stageWidth = 800;
+constexpr double stageHeight = 600;
 
 /// Someone in a scene, seen from the hips up.
 struct Figure {
@@ -17,6 +17,7 @@ struct Figure {
     QString pose;
     QString mood;
     bool facesLeft = false;
+    double leanDegrees = 0;
     QString holds;
     QString wears;
     QStringList bubble;
@@ -33,7 +34,7 @@ struct Prop {
 /// What one page shows, from back to front.
 struct Scene {
     QString backdrop;
-    QString time;
+    QString sky;
     std::vector<Prop> behind;
     std::vector<Figure> cast;
     QString furniture;

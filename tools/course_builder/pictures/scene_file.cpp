@@ -9,7 +9,6 @@
 namespace pictures {
 namespace {
 
-constexpr double middleOfStage = 400;
 constexpr std::size_t mostThingsInBubble = 4;
 
 /// A misspelt key would otherwise drop something from the picture unnoticed.
@@ -62,13 +61,14 @@ Figure readLooks(const YAML::Node& node)
 
 Figure readFigure(const YAML::Node& node)
 {
-    checkKeys(node, {"who", "at"}, {"pose", "mood", "faces", "holds", "wears", "says", "thinks"});
+    checkKeys(node, {"who", "at"}, {"pose", "mood", "faces", "leans", "holds", "wears", "says", "thinks"});
     Figure figure = readLooks(node);
     figure.x = node["at"].as<double>();
-    const QString side = text(node["faces"], figure.x > middleOfStage ? "left" : "right");
+    const QString side = text(node["faces"], figure.x > stageWidth / 2 ? "left" : "right");
     if (side != "left" && side != "right")
         throw YAML::Exception(node.Mark(), "a figure faces left or right");
     figure.facesLeft = side == "left";
+    figure.leanDegrees = node["leans"] ? node["leans"].as<double>() : 0;
     figure.isThought = node["thinks"].IsDefined();
     figure.bubble = readBubble(node[figure.isThought ? "thinks" : "says"]);
     return figure;
@@ -83,9 +83,9 @@ Prop readProp(const YAML::Node& node)
 
 Scene readScene(const YAML::Node& node)
 {
-    checkKeys(node, {"backdrop"}, {"time", "behind", "cast", "furniture", "props"});
+    checkKeys(node, {"backdrop"}, {"sky", "behind", "cast", "furniture", "props"});
     return {.backdrop = text(node["backdrop"]),
-            .time = text(node["time"], "day"),
+            .sky = text(node["sky"]),
             .behind = listOf(node["behind"], readProp),
             .cast = listOf(node["cast"], readFigure),
             .furniture = text(node["furniture"]),
