@@ -1,0 +1,76 @@
+#include "engine/output_folder.h"
+#include "engine/parallel.h"
+#include "planner.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <iostream>
+
+using namespace course;
+
+namespace {
+
+/// What the command line asks for.
+struct Request {
+    Inputs inputs;
+    QString output;
+    int threads;
+};
+
+Request parseCommandLine()
+{
+    const QCommandLineOption content("content", "The course's sources.", "folder", "content");
+    const QCommandLineOption output("output", "Receives content/ and server/.", "folder", "build");
+    const QCommandLineOption code("code", "This program's sources.", "folder", "tools/course_builder");
+    const QCommandLineOption fonts("fonts", "Holds Noto Sans CJK.", "folder", SORVANE_NOTO_DIR);
+    const QCommandLineOption jobs("jobs", "How many run at once; by default SORVANE_JOBS, or all processors.",
+                                  "count", QString::number(defaultThreadCount()));
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Builds the app's content package and the content server's files.");
+    parser.addHelpOption();
+    parser.addOptions({content, output, code, fonts, jobs});
+    parser.process(*qApp);
+    return {{parser.value(content), parser.value(code), parser.value(fonts)},
+            parser.value(output),
+            std::max(1, parser.value(jobs).toInt())};
+}
+
+// While the sources are incomplete: build whatever can be built, and only warn.
+const bool isDraft = qEnvironmentVariableIsSet("SORVANE_COURSE_DRAFT");
+
+void build(const Request& request, Problems& problems)
+{
+    const Fingerprint sources =
+        Fingerprint().withFolder(request.inputs.content.path()).withFolder(request.inputs.code.path());
+    OutputFolder output(request.output);
+    if (output.isCompleteFor(sources))
+        return;
+
+    const Plan plan = planCourse(request.inputs, problems);
+    if (!problems.messages().isEmpty() && !isDraft)
+        return;
+
+    const int made = output.update(plan, request.threads, problems);
+    std::cout << "Course: made " << made << " files\n";
+    if (problems.messages().isEmpty())
+        output.markCompleteFor(sources);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    const Request request = parseCommandLine();
+
+    Problems problems;
+    problems.attempt([&] { build(request, problems); });
+    if (isDraft) {
+        std::cout << "Course: draft, " << problems.messages().size()
+                  << " problems passed over (build/bin/course_builder lists them)\n";
+        return EXIT_SUCCESS;
+    }
+    return problems.report();
+}
