@@ -18,6 +18,13 @@ const QList<std::pair<QRegularExpression, QString>> sameSounds{
 /// The chart spells these kana apart from the ones that they sound like.
 const QMap<QString, QString> soundsOfRareKana{{"di", "ji"}, {"du", "zu"}, {"wo", "o"}};
 
+/// Whispered vowels and ん come in capitals. Romaji spells neither a drawn-out ん nor a っ that ends a word.
+QString lettersOf(const QStringList& phonemes)
+{
+    static const QRegularExpression unspelt("(?<=N)N|cl(?![kstcpgzjdbfh])");
+    return phonemes.join(QString()).remove(unspelt).toLower().replace("cl", "Q");
+}
+
 QString levelled(QString letters)
 {
     for (const auto& [spelling, sound] : sameSounds) {
@@ -31,10 +38,8 @@ QString levelled(QString letters)
 
 bool soundsLike(const QStringList& phonemes, const QString& romaji)
 {
-    // Whispered vowels and ん are in capitals. No letter spells a っ at the end of a word.
-    QString heard = phonemes.join(QString()).toLower().replace("cl", "Q");
-    heard.remove(QRegularExpression("Q(?![kstcpgzjdbfh])"));
-    return levelled(heard) == levelled(course::plainLetters(soundsOfRareKana.value(romaji, romaji)));
+    return levelled(lettersOf(phonemes)) ==
+           levelled(course::plainLetters(soundsOfRareKana.value(romaji, romaji)));
 }
 
 } // namespace speech
