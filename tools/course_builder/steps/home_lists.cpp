@@ -14,22 +14,39 @@ struct Headings {
     Translations lesson;
 };
 
-pugi::xml_document homeList(const Course& course, const Headings& headings, const QString& code)
+/// The Korean and Indonesian lists carry their own titles, and the others those of all four.
+QStringList titleCodes(const Language& language)
+{
+    static const QStringList shared{"cn", "trcn", "en", "fr"};
+    return shared.contains(language.code) ? shared : QStringList{language.code};
+}
+
+Attributes kanaAttributes(const Chart& chart, const Headings& headings, const Language& language)
+{
+    Attributes attributes{
+        {"type", kanaTile}, {"picture", "Picture/List0.png"}, {"text", headings.kana["cn"]}};
+    for (const QString& code : titleCodes(language))
+        attributes.emplaceBack(code + "Title", headings.kana[code] + '\n' + chart.name[code]);
+    return attributes;
+}
+
+Attributes lessonAttributes(const Lesson& lesson, const Headings& headings, const Language& language)
+{
+    Attributes attributes{
+        {"type", lessonTile}, {"picture", tilePath(lesson)}, {"text", twoDigits(lesson.number)}};
+    for (const QString& code : titleCodes(language))
+        attributes.emplaceBack(code + "Title",
+                               headings.lesson[code].arg(lesson.number) + '\n' + lesson.title[code]);
+    return attributes;
+}
+
+pugi::xml_document homeList(const Course& course, const Headings& headings, const Language& language)
 {
     pugi::xml_document document;
     const pugi::xml_node root = addElement(document, "xml");
-    addElement(root, "Asset",
-               {{"type", kanaTile},
-                {"picture", "Picture/List0.png"},
-                {"text", headings.kana["cn"]},
-                {code + "Title", headings.kana[code] + '\n' + course.chart.name[code]}});
-    for (const Lesson& lesson : course.lessons) {
-        addElement(root, "Asset",
-                   {{"type", lessonTile},
-                    {"picture", tilePath(lesson)},
-                    {"text", twoDigits(lesson.number)},
-                    {code + "Title", headings.lesson[code].arg(lesson.number) + '\n' + lesson.title[code]}});
-    }
+    addElement(root, "Asset", kanaAttributes(course.chart, headings, language));
+    for (const Lesson& lesson : course.lessons)
+        addElement(root, "Asset", lessonAttributes(lesson, headings, language));
     return document;
 }
 
@@ -41,7 +58,7 @@ void planHomeLists(Workshop& workshop, const Course& course)
     const Headings headings{readTranslations(source["kana"], lessonLanguages()),
                             readTranslations(source["lesson"], lessonLanguages())};
     for (const Language& language : lessonLanguages())
-        workshop.addDocument(language, "navigator.xml", homeList(course, headings, language.code));
+        workshop.addDocument(language, "navigator.xml", homeList(course, headings, language));
 }
 
 } // namespace course

@@ -21,7 +21,8 @@ void planPicture(Workshop& workshop, const QString& output, const std::string& s
 
 void planVideo(Workshop& workshop, const QString& output, const std::string& svg, const Page& page)
 {
-    Fingerprint inputs = fingerprintOf(workshop, svg).with(workshop.recipe("video").hex());
+    Fingerprint inputs =
+        fingerprintOf(workshop, svg).with(workshop.recipe("video").hex() + workshop.recipe("audio").hex());
     QList<Shot> shots;
     for (const Phrase& line : page) {
         const Shot shot{workshop.recordingOf(line.speech), {line.japanese.plain(), line.speech.romaji}};
