@@ -36,9 +36,6 @@ Request parseCommandLine()
             std::max(1, parser.value(jobs).toInt())};
 }
 
-// While the sources are incomplete: build whatever can be built, and only warn.
-const bool isDraft = qEnvironmentVariableIsSet("SORVANE_COURSE_DRAFT");
-
 void build(const Request& request, Problems& problems)
 {
     const Fingerprint sources =
@@ -48,7 +45,7 @@ void build(const Request& request, Problems& problems)
         return;
 
     const Plan plan = planCourse(request.inputs, problems);
-    if (!problems.messages().isEmpty() && !isDraft)
+    if (!problems.messages().isEmpty())
         return;
 
     const int made = output.update(plan, request.threads, problems);
@@ -67,10 +64,5 @@ int main(int argc, char* argv[])
 
     Problems problems;
     problems.attempt([&] { build(request, problems); });
-    if (isDraft) {
-        std::cout << "Course: draft, " << problems.messages().size()
-                  << " problems passed over (build/bin/course_builder lists them)\n";
-        return EXIT_SUCCESS;
-    }
     return problems.report();
 }
