@@ -18,7 +18,6 @@ QImage blankCard(QSize size)
 
 QFont cardFont(int pixelSize)
 {
-    // Latin text in this face gets narrow quotation marks, which the Chinese faces would set at full width.
     QFont font("Noto Sans CJK JP");
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Bold);

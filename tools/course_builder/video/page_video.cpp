@@ -27,6 +27,11 @@ void appendLine(Samples& soundtrack, const QString& recording)
     appendSilence(soundtrack, pauseAfterLine);
 }
 
+QByteArray rawBytesOf(const Samples& sound)
+{
+    return {reinterpret_cast<const char*>(sound.data()), qsizetype(sound.size() * sizeof(float))};
+}
+
 QByteArray encode(const QTemporaryDir& scratch, const QString& playlist, const Samples& soundtrack)
 {
     writeFile(scratch.filePath("stills.txt"), playlist.toUtf8());
@@ -34,10 +39,7 @@ QByteArray encode(const QTemporaryDir& scratch, const QString& playlist, const S
     const QStringList stills{"-f", "concat", "-i", scratch.filePath("stills.txt")};
     const QStringList sound{"-f", "f32le", "-ar", QString::number(sampleRate), "-i", "pipe:"};
     const QStringList output = QString(encoding).split(' ') << scratch.filePath("video.flv");
-    runProgram(
-        "ffmpeg", quiet + stills + sound + output,
-        QByteArrayView(reinterpret_cast<const char*>(soundtrack.data()), soundtrack.size() * sizeof(float))
-            .toByteArray());
+    runProgram("ffmpeg", quiet + stills + sound + output, rawBytesOf(soundtrack));
     return readFile(output.last());
 }
 
@@ -56,8 +58,8 @@ QByteArray pageVideo(const QImage& picture, const QList<Shot>& shots)
         withCaption(picture, shot.caption)
             .scaled(frameSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
             .save(scratch.filePath(still));
-        playlist +=
-            QString("file %1\nduration %2\n").arg(still).arg(timeOf(soundtrack.size() - start).count());
+        const Seconds length = timeOf(soundtrack.size() - start);
+        playlist += QString("file %1\nduration %2\n").arg(still).arg(length.count());
     }
     // The duration of the last entry counts only when another follows it.
     return encode(scratch, playlist + "file " + still + '\n', soundtrack);
