@@ -1,0 +1,83 @@
+#include "toolkit/display/stage.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QSet>
+
+namespace toolkit {
+namespace {
+
+constexpr QSizeF simulatedScreen(683, 911);
+constexpr QSizeF designScreen(414, 680);
+
+QSizeF screen()
+{
+    return Stage::isSimulated() ? simulatedScreen : QSizeF(device().system.facts().screen);
+}
+
+/// Fonts belong to the process, not to a run.
+void embedFonts(const QString& fileSuffix)
+{
+    static QSet<QString> embedded;
+    if (embedded.contains(fileSuffix))
+        return;
+    embedded.insert(fileSuffix);
+    for (const QString family : {"kan", "bold"})
+        QFontDatabase::addApplicationFont(device().files.locate("fonts/" + family + fileSuffix + ".otf"));
+}
+
+} // namespace
+
+Stage::Stage(Token)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    embedFonts({});
+}
+
+Stage* Stage::create(QQmlEngine*, QJSEngine*)
+{
+    return &getInstance();
+}
+
+bool Stage::isSimulated()
+{
+    return device().system.facts().systemName.contains("Windows");
+}
+
+qreal Stage::width()
+{
+    return screen().width();
+}
+
+qreal Stage::height()
+{
+    return screen().height();
+}
+
+qreal Stage::dp()
+{
+    return std::min(width() / designScreen.width(), height() / designScreen.height());
+}
+
+void Stage::useGlyphFormsOf(const QString& motherLanguage)
+{
+    const bool hasOwnForms = QStringList{"cn", "trcn", "ko"}.contains(motherLanguage);
+    if (hasOwnForms)
+        embedFonts('-' + motherLanguage);
+    m_familySuffix = hasOwnForms ? ' ' + motherLanguage : QString();
+    emit familiesChanged();
+}
+
+qreal Stage::textWidth(const QString& text, const QString& family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+QUrl Stage::url(const QString& path) const
+{
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(device().files.locate(path));
+}
+
+} // namespace toolkit
