@@ -1,0 +1,27 @@
+import QtQuick
+import Sorvane.Toolkit
+
+// The device's screen, scaled to the window.
+Window {
+    id: root
+
+    property alias panel: screen.panel
+    readonly property real displayShare: 0.92
+    readonly property real fit: Math.min(1, displayShare * Screen.desktopAvailableWidth / Stage.width,
+                                         displayShare * Screen.desktopAvailableHeight / Stage.height)
+
+    width: Math.round(fit * Stage.width)
+    height: Math.round(fit * Stage.height)
+    title: "Sorvane Japanese"
+    color: Theme.ink
+
+    PanelView {
+        id: screen
+
+        anchors.centerIn: parent
+        width: Stage.width
+        height: Stage.height
+        scale: Math.min(root.width / width, root.height / height)
+        clip: true
+    }
+}

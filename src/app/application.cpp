@@ -1,0 +1,59 @@
+#include "app/application.h"
+
+#include "app/wiring.h"
+#include "platform/setup_error.h"
+#include "toolkit/display/icon_provider.h"
+
+#include <QQmlComponent>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+
+Q_IMPORT_QML_PLUGIN(Sorvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Sorvane_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Sorvane_ToolkitPlugin)
+
+namespace app {
+
+Application::Application(platform::Device device, platform::Settings settings)
+    : m_runtime(device, std::move(settings))
+{
+    wire(*m_root.navigator());
+    m_engine.addImportPath(":/qt/qml");
+    m_engine.addImageProvider("icon", new toolkit::IconProvider);
+    makeWindow();
+}
+
+Application::~Application() = default;
+
+void Application::makeWindow()
+{
+    QQmlComponent look(&m_engine, QUrl("qrc:/qt/qml/Sorvane/App/AppWindow.qml"));
+    m_window.reset(qobject_cast<QQuickWindow*>(
+        look.createWithInitialProperties({{"panel", QVariant::fromValue(&m_root)}})));
+    if (!m_window)
+        throw platform::SetupError(look.errorString().simplified());
+    m_window->installEventFilter(this);
+}
+
+bool Application::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const auto key = press->key() == Qt::Key_Escape ? Qt::Key_Back : static_cast<Qt::Key>(press->key());
+    if (isForTextField(key))
+        return false;
+    if (!press->isAutoRepeat())
+        m_root.keyDown(key);
+    event->accept();
+    return true;
+}
+
+bool Application::isForTextField(Qt::Key key) const
+{
+    const QQuickItem* focused = m_window->activeFocusItem();
+    return key != Qt::Key_Back && focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+} // namespace app

@@ -1,0 +1,80 @@
+#include "app/application.h"
+#include "app/command_line.h"
+#include "platform/qt/desktop_device.h"
+#include "platform/setup_error.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+using platform::SetupError;
+
+void describeApplication()
+{
+    QGuiApplication::setApplicationName("sorvane");
+    QGuiApplication::setApplicationVersion(SORVANE_VERSION);
+    QGuiApplication::setDesktopFileName("com.tovexa.sorvane");
+}
+
+/// Qt answers a missing display with several warnings and an abort; we answer with one line.
+std::unique_ptr<QGuiApplication> connectToDisplay(int& argc, char** argv)
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+        if (type == QtFatalMsg) {
+            std::fputs("sorvane: cannot open a display\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    auto gui = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(nullptr);
+    return gui;
+}
+
+platform::DesktopOptions desktopOptions(const app::CommandLine& commandLine)
+{
+    const QString package =
+        QDir::cleanPath(QGuiApplication::applicationDirPath() + "/" SORVANE_CONTENT_FROM_BINARY);
+    if (!QFile::exists(package + "/language.xml"))
+        throw SetupError(QString("the course is missing from %1; ./run build makes it").arg(package));
+    if (!QDir().mkpath(commandLine.dataFolder))
+        throw SetupError(QString("cannot make the data folder %1").arg(commandLine.dataFolder));
+    return {commandLine.screen, commandLine.locale, package, commandLine.dataFolder};
+}
+
+int run(int argc, char** argv)
+{
+    describeApplication();
+    const auto commandLine = app::CommandLine::parse(QStringList(argv, argv + argc));
+    if (commandLine.wantsHelp) {
+        std::fputs(qUtf8Printable(app::CommandLine::help()), stdout);
+        return EXIT_SUCCESS;
+    }
+    const auto settings = platform::Settings::load(commandLine.settingsFile);
+
+    const auto gui = connectToDisplay(argc, argv);
+    platform::DesktopDevice desktop(desktopOptions(commandLine));
+    QGuiApplication::setWindowIcon(QIcon(desktop.device().files.locate("Asset/appIcon.png")));
+    app::Application application(desktop.device(), settings);
+
+    // The start picture is on screen before anything else is done.
+    QObject::connect(&application.window(), &QQuickWindow::frameSwapped, &application.root(),
+                     &shell::SorvaneJanpanese::start,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    application.window().show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const SetupError& error) {
+        std::fprintf(stderr, "sorvane: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
