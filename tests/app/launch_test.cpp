@@ -1,0 +1,42 @@
+#include "support/paths.h"
+#include "support/printers.h"
+
+#include <QProcess>
+
+namespace app {
+namespace {
+
+TEST(Launch, WhatKeepsTheAppFromStartingIsSaidInOneLine)
+{
+    const QTemporaryDir folder;
+    const QString program = support::programPath("sorvane");
+    const QString withoutContent = folder.filePath("a/b/sorvane");
+    support::writeFile(withoutContent, support::readFile(program));
+    QFile::setPermissions(withoutContent, QFile::permissions(program));
+
+    const struct {
+        QString program;
+        QStringList arguments;
+        QString platform, reason;
+    } cases[] = {
+        {program, {"--fast"}, "offscreen", "fast"},
+        {program, {"--screen", "414"}, "offscreen", "screen size"},
+        {program, {"--settings", folder.filePath("none")}, "offscreen", "settings file"},
+        {program, {}, "xcb", "display"},
+        {withoutContent, {}, "offscreen", "course is missing"},
+    };
+    for (const auto& launch : cases) {
+        QProcess process;
+        process.start("env", QStringList{"QT_QPA_PLATFORM=" + launch.platform, launch.program, "--data-dir",
+                                         folder.path()} +
+                                 launch.arguments);
+        ASSERT_TRUE(process.waitForFinished());
+        const QString said = process.readAllStandardError();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(process.exitCode(), 0);
+        EXPECT_TRUE(said.count('\n') == 1 && said.contains(launch.reason)) << said;
+    }
+}
+
+} // namespace
+} // namespace app

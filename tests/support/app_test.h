@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/application.h"
+#include "shell/config.h"
+#include "support/fake_device.h"
+#include "support/learner.h"
+#include "support/printers.h"
+
+namespace support {
+
+/// A test on the fake device, with a runtime but without the app around it.
+class RuntimeTest : public testing::Test {
+protected:
+    FakeDevice device;
+    toolkit::Runtime runtime{device, platform::Settings::load()};
+};
+
+/// A test of the whole app on the fake device.
+class AppTest : public testing::Test {
+protected:
+    /// Starts the app, ending the run before it, and waits for the first view.
+    void start();
+    void restart() { start(); }
+    /// Starts it for a learner who has chosen `motherLanguage` and accepted the agreement.
+    void startIn(const QString& motherLanguage);
+    void end() { m_application.reset(); }
+
+    /// Puts a value into the store file, for the next start to find.
+    template <class T>
+    void keep(const QString& key, const T& value)
+    {
+        device.storeFile.entries.insert(key, toolkit::Encoder::encode(value).bytes);
+    }
+    /// What the store file holds, whatever is in memory.
+    template <class T>
+    std::optional<T> saved(const QString& key)
+    {
+        return toolkit::Store(device.storeFile).read<T>(key);
+    }
+
+    toolkit::Navigator& navigator() { return *m_application->root().navigator(); }
+    /// The active view, which must be a `T`.
+    template <class T>
+    T& view()
+    {
+        return dynamic_cast<T&>(*navigator().activeView());
+    }
+    /// Makes a panel from the arguments that follow its host, and shows it alone, on the whole screen.
+    template <class T, class... Arguments>
+    T& show(Arguments&&... arguments)
+    {
+        auto* panel = new T(nullptr, std::forward<Arguments>(arguments)...);
+        showAlone(panel);
+        return *panel;
+    }
+
+    FakeDevice device;
+    platform::Settings settings = platform::Settings::load();
+    Learner learner{device.clock};
+
+private:
+    void showAlone(toolkit::Panel* panel);
+
+    std::unique_ptr<app::Application> m_application;
+};
+
+} // namespace support

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/device.h"
+#include "support/fake_clock.h"
+#include "support/fake_files.h"
+#include "support/fake_http.h"
+#include "support/fake_store_file.h"
+#include "support/fake_system.h"
+
+namespace support {
+
+/// A phone that a test can see into and meddle with. It outlives the runs of the app.
+struct FakeDevice {
+    FakeClock clock;
+    FakeStoreFile storeFile;
+    FakeFiles files{clock};
+    FakeHttp http{clock};
+    FakeSystem system;
+
+    operator platform::Device() { return {clock, storeFile, files, http, system}; }
+};
+
+} // namespace support

@@ -1,0 +1,32 @@
+#include "support/fake_files.h"
+
+#include "support/paths.h"
+
+namespace support {
+
+FakeFiles::FakeFiles(platform::Clock& clock)
+    : m_clock(clock)
+    , m_disk(clock, packageFolder(), m_folder.filePath("storage"))
+{
+}
+
+platform::Pending FakeFiles::read(const QString& path, Delivery deliver)
+{
+    pathsRead.append(path);
+    return m_clock.after(readTime, [this, path, deliver] {
+        deliver(exists(path) ? std::optional(readFile(locate(path))) : std::nullopt);
+    });
+}
+
+bool FakeFiles::store(const QString& folder, const QString& path, const QByteArray& bytes)
+{
+    return !refusesWrites && m_disk.store(folder, path, bytes);
+}
+
+void FakeFiles::replace(const QString& path, const QByteArray& bytes)
+{
+    m_replaced.insert(path, m_folder.filePath("replaced/" + path));
+    writeFile(locate(path), bytes);
+}
+
+} // namespace support

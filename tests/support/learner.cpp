@@ -1,0 +1,219 @@
+#include "support/learner.h"
+
+#include "support/scene.h"
+
+#include <QTest>
+
+namespace support {
+namespace {
+
+constexpr auto frame = 16ms;
+constexpr auto glance = 50ms;
+constexpr int stepsOfAMove = 8;
+
+[[noreturn]] void giveUp(const QString& reason)
+{
+    throw std::runtime_error("The learner " + reason.toStdString());
+}
+
+bool isLoading(const QQuickItem* item)
+{
+    constexpr int loading = 2;
+    return item->inherits("QQuickImageBase") && item->property("status").toInt() == loading;
+}
+
+} // namespace
+
+void Learner::lookAt(QQuickWindow& window)
+{
+    m_window = &window;
+    window.installEventFilter(this);
+}
+
+bool Learner::eventFilter(QObject*, QEvent* event)
+{
+    // Painting frames that nobody looks at would take most of a test's time.
+    return event->type() == QEvent::UpdateRequest;
+}
+
+void Learner::wait(Duration span)
+{
+    m_clock.advance(span);
+    if (m_window)
+        scene::layOut(m_window->contentItem());
+}
+
+void Learner::waitUntil(const std::function<bool()>& condition, Duration limit)
+{
+    for (const Duration end = m_clock.elapsed() + limit; !condition(); wait(glance)) {
+        if (m_clock.elapsed() >= end)
+            giveUp("waited in vain");
+    }
+}
+
+void Learner::waitFor(const QString& control, Duration limit)
+{
+    for (const Duration end = m_clock.elapsed() + limit; !sees(control); wait(glance)) {
+        if (m_clock.elapsed() >= end)
+            giveUp("waited in vain for " + control);
+    }
+}
+
+bool Learner::sees(const QString& control)
+{
+    return inSight(control);
+}
+
+bool Learner::reads(const QString& text)
+{
+    if (text.isEmpty())
+        giveUp("was asked to read an empty text");
+    return std::ranges::any_of(scene::visibleItems(root()), [&](QQuickItem* item) {
+        return scene::textOf(item).contains(text) && scene::isInSight(item);
+    });
+}
+
+QString Learner::textOf(const QString& control)
+{
+    QStringList texts;
+    for (const QQuickItem* item : scene::visibleItems(&find(control)))
+        texts.append(scene::textOf(item));
+    texts.removeAll("");
+    return texts.join('\n');
+}
+
+QQuickItem& Learner::find(const QString& control)
+{
+    if (QQuickItem* item = inSight(control))
+        return *item;
+    const QList<QQuickItem*> candidates = findAll(control);
+    if (candidates.isEmpty())
+        giveUp("finds no " + control);
+    scene::scrollIntoView(candidates.last());
+    if (QQuickItem* item = inSight(control))
+        return *item;
+    giveUp("finds " + control + " covered or off the screen");
+}
+
+QList<QQuickItem*> Learner::findAll(const QString& control)
+{
+    return scene::itemsAt(root(), control);
+}
+
+QStringList Learner::clippedTexts()
+{
+    QStringList texts;
+    for (const QQuickItem* item : scene::visibleItems(root())) {
+        if (scene::isClipped(item))
+            texts.append(scene::textOf(item));
+    }
+    return texts;
+}
+
+QImage Learner::screenshot()
+{
+    // Pictures are decoded on another thread, in real time.
+    if (!QTest::qWaitFor([this] { return std::ranges::none_of(scene::visibleItems(root()), isLoading); }))
+        giveUp("waited in vain for the pictures");
+    return m_window->grabWindow();
+}
+
+void Learner::tap(QQuickItem& control)
+{
+    scene::scrollIntoView(&control);
+    if (!scene::isInSight(&control))
+        giveUp("finds " + control.objectName() + " covered or off the screen");
+    tapAt(scene::rectOf(&control).center());
+}
+
+void Learner::tapAt(QPointF point)
+{
+    pressAt(point);
+    release();
+}
+
+void Learner::open(const QString& control)
+{
+    tap(control);
+    settle();
+}
+
+void Learner::press(const QString& control)
+{
+    pressAt(scene::rectOf(&find(control)).center());
+}
+
+void Learner::pressAt(QPointF point)
+{
+    m_finger = point;
+    sendPointer(QEvent::MouseButtonPress);
+}
+
+void Learner::moveBy(QPointF way)
+{
+    for (int step = 0; step < stepsOfAMove; ++step) {
+        m_clock.advance(frame);
+        m_finger += way / stepsOfAMove;
+        sendPointer(QEvent::MouseMove);
+    }
+}
+
+void Learner::release()
+{
+    sendPointer(QEvent::MouseButtonRelease);
+}
+
+void Learner::drag(const QString& control, QPointF way)
+{
+    press(control);
+    moveBy(way);
+    release();
+}
+
+void Learner::scrollTo(const QString& list, const QString& control)
+{
+    QQuickItem& scroller = find(list);
+    const qreal top = scroller.property("originY").toReal();
+    for (qreal y = 0; findAll(control).isEmpty() && y < scroller.property("contentHeight").toReal();
+         y += scroller.height())
+        scroller.setProperty("contentY", top + y);
+    find(control);
+}
+
+void Learner::pressKey(Qt::Key key, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Click, m_window.data(), key, text, Qt::NoModifier);
+    m_clock.advance(0ms);
+}
+
+void Learner::type(const QString& text)
+{
+    for (const char32_t character : text.toUcs4())
+        pressKey(character == '\n' ? Qt::Key_Return : Qt::Key_unknown, QString::fromUcs4(&character, 1));
+}
+
+QQuickItem* Learner::root()
+{
+    wait(0ms);
+    return m_window->contentItem();
+}
+
+QQuickItem* Learner::inSight(const QString& control)
+{
+    const QList<QQuickItem*> candidates = findAll(control);
+    const auto topmost = std::find_if(candidates.rbegin(), candidates.rend(), scene::isInSight);
+    return topmost == candidates.rend() ? nullptr : *topmost;
+}
+
+void Learner::sendPointer(QEvent::Type type)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, m_finger, m_finger, m_window->mapToGlobal(m_finger), button, held,
+                      Qt::NoModifier);
+    event.setTimestamp(m_clock.elapsed().count());
+    QCoreApplication::sendEvent(m_window, &event);
+    m_clock.advance(0ms);
+}
+
+} // namespace support

@@ -1,0 +1,130 @@
+#include "support/scene.h"
+
+#include <QQuickWindow>
+
+namespace support::scene {
+namespace {
+
+QList<QQuickItem*> childrenFromBottom(const QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+bool isLabel(const QQuickItem* item)
+{
+    return item->inherits("QQuickText");
+}
+
+bool takesTouches(const QQuickItem* item)
+{
+    // A label accepts presses only for the sake of links.
+    return item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton && !isLabel(item);
+}
+
+bool isAbove(QQuickItem* upper, QQuickItem* lower)
+{
+    const QList<QQuickItem*> order = visibleItems(lower->window()->contentItem());
+    return order.indexOf(upper) > order.indexOf(lower);
+}
+
+} // namespace
+
+QList<QQuickItem*> visibleItems(QQuickItem* root)
+{
+    if (!root->isVisible())
+        return {};
+    QList<QQuickItem*> items{root};
+    for (QQuickItem* child : childrenFromBottom(root))
+        items += visibleItems(child);
+    return items;
+}
+
+QList<QQuickItem*> itemsAt(QQuickItem* root, const QString& path)
+{
+    const QString name = path.section('/', 0, 0);
+    const QString rest = path.section('/', 1);
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : visibleItems(root)) {
+        if (item->objectName() == name)
+            found += rest.isEmpty() ? QList{item} : itemsAt(item, rest);
+    }
+    return found;
+}
+
+QQuickItem* touchedAt(QQuickItem* root, QPointF point)
+{
+    const bool isInside = root->contains(root->mapFromScene(point));
+    if (!root->isVisible() || (root->clip() && !isInside))
+        return nullptr;
+    const QList<QQuickItem*> children = childrenFromBottom(root);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* touched = touchedAt(*child, point))
+            return touched;
+    }
+    return isInside && takesTouches(root) ? root : nullptr;
+}
+
+QRectF rectOf(const QQuickItem* item)
+{
+    return item->mapRectToScene({0, 0, item->width(), item->height()});
+}
+
+bool isInSight(QQuickItem* item)
+{
+    const QPointF middle = rectOf(item).center();
+    if (rectOf(item).isEmpty() || !QRectF({}, item->window()->size()).contains(middle))
+        return false;
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (holder->opacity() == 0 || (holder->clip() && !rectOf(holder).contains(middle)))
+            return false;
+    }
+    QQuickItem* touched = touchedAt(item->window()->contentItem(), middle);
+    return !touched || touched == item || item->isAncestorOf(touched) || !isAbove(touched, item);
+}
+
+void scrollIntoView(QQuickItem* item)
+{
+    for (QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem()) {
+        if (!holder->inherits("QQuickFlickable") || rectOf(holder).contains(rectOf(item)))
+            continue;
+        const qreal top = holder->property("originY").toReal();
+        const qreal length =
+            holder->property("contentHeight").toReal() + holder->property("bottomMargin").toReal();
+        const qreal bottom = top + std::max(0.0, length - holder->height());
+        const qreal way = rectOf(item).center().y() - rectOf(holder).center().y();
+        holder->setProperty("contentY", std::clamp(holder->property("contentY").toReal() + way, top, bottom));
+    }
+}
+
+QString textOf(const QQuickItem* item)
+{
+    const bool showsText = isLabel(item) || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    return showsText ? item->property("text").toString() : QString();
+}
+
+bool isClipped(const QQuickItem* item)
+{
+    constexpr qreal tolerance = 1.5;
+    return isLabel(item) && !textOf(item).isEmpty() &&
+           (item->property("truncated").toBool() ||
+            item->property("contentWidth").toReal() > item->width() + tolerance ||
+            item->property("contentHeight").toReal() > item->height() + tolerance);
+}
+
+void layOut(QQuickItem* root)
+{
+    // Before and after the children, since sizes flow both ways.
+    root->ensurePolished();
+    QList<QPointer<QQuickItem>> children;
+    for (QQuickItem* child : root->childItems())
+        children.append(child);
+    for (const auto& child : std::as_const(children)) {
+        if (child && child->isVisible())
+            layOut(child);
+    }
+    root->ensurePolished();
+}
+
+} // namespace support::scene

@@ -1,0 +1,45 @@
+#include "support/warnings.h"
+
+#include "support/printers.h"
+
+namespace support {
+namespace {
+
+QList<ExpectedWarning*> expected;
+
+void judge(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        std::cerr << message << '\n';
+    else if (std::ranges::none_of(expected,
+                                  [&](ExpectedWarning* warning) { return warning->accept(message); }))
+        ADD_FAILURE() << "Qt warned: " << message;
+}
+
+} // namespace
+
+void failOnWarnings()
+{
+    qInstallMessageHandler(judge);
+}
+
+ExpectedWarning::ExpectedWarning(QString text)
+    : m_text(std::move(text))
+{
+    expected.append(this);
+}
+
+ExpectedWarning::~ExpectedWarning()
+{
+    expected.removeOne(this);
+    EXPECT_TRUE(m_hasCome) << "no warning said " << m_text;
+}
+
+bool ExpectedWarning::accept(const QString& message)
+{
+    const bool matches = message.contains(m_text);
+    m_hasCome = m_hasCome || matches;
+    return matches;
+}
+
+} // namespace support

@@ -1,0 +1,37 @@
+#include "tour/tour.h"
+
+#include <QDir>
+
+namespace tour {
+namespace {
+
+std::vector<Setting> allSettings()
+{
+    using namespace support::screens;
+    std::vector<Setting> settings;
+    for (const QString language : {"cn", "trcn", "en", "ko", "fr", "vi", "idn"}) {
+        settings.push_back({language, "tall", tallPhone});
+        settings.push_back({language, "small", {320, 568}});
+        settings.push_back({language, "tablet", tablet});
+    }
+    return settings;
+}
+
+} // namespace
+
+void Tour::shoot(const QString& name)
+{
+    const QImage picture = learner.screenshot();
+    EXPECT_THAT(learner.clippedTexts(), testing::IsEmpty()) << "on " << name;
+
+    if (const QString folder = qEnvironmentVariable("SORVANE_SCREENSHOTS"); !folder.isEmpty()) {
+        const QDir own(folder + '/' + language() + '-' + GetParam().screenName);
+        EXPECT_TRUE(own.mkpath(".") && picture.save(own.filePath(name + ".png")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, Tour, testing::ValuesIn(allSettings()), [](const auto& info) {
+    return (info.param.language + '_' + info.param.screenName).toStdString();
+});
+
+} // namespace tour

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/app_test.h"
+
+namespace tour {
+
+struct Setting {
+    QString language;
+    QString screenName;
+    QSize screen;
+};
+
+/// Walks through screens in every mother language and on every class of device. `./run screenshots` keeps
+/// the pictures.
+class Tour : public support::AppTest, public testing::WithParamInterface<Setting> {
+protected:
+    Tour() { device.system.about.screen = GetParam().screen; }
+
+    void begin() { startIn(language()); }
+    const QString& language() const { return GetParam().language; }
+    /// Vietnamese has the kana chart only.
+    bool hasLessons() const { return language() != "vi"; }
+
+    /// Paints the screen as it is now and checks that no text is clipped.
+    void shoot(const QString& name);
+};
+
+} // namespace tour
