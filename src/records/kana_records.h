@@ -78,4 +78,9 @@ struct BasicsItem : SoundRecord {
     }
 };
 
+/// The lines of one slide of a basics file.
+using BasicsList = QList<toolkit::Ref<BasicsItem>>;
+/// The slides of a basics file, in file order.
+using BasicsSlides = QList<BasicsList>;
+
 } // namespace records
