@@ -1,0 +1,83 @@
+#include "engine/files.h"
+#include "support/paths.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace course;
+
+namespace {
+
+/// One slip in a source, and what the builder must say about it.
+struct Slip {
+    QString file;
+    QString pattern; ///< the first match is replaced; without a pattern the file is removed
+    QString replacement;
+    QString complaint;
+};
+
+const QList<Slip> slips{
+    {"lessons/01.yaml", "こんにちは。", "こんばんは。",
+     R"(01.yaml:\d+: こんばんは。 has changed since it was spoken)"},
+    {"lessons/02.yaml", "\n {8}fr: .*", "", R"(02.yaml:\d+: "fr" is missing)"},
+    {"lessons/03.yaml", "who: \\w+", "who: nobody", R"(03.yaml:\d+: "nobody" is not in the cast)"},
+    {"lessons/04.yaml", "\n {8}ja: ", "\n        ja: 猫は", R"(04.yaml:\d+: a kanji has no reading)"},
+    {"lessons/05.yaml", "id: \\d+", "id: 288", R"(05.yaml:\d+: the id must be 276)"},
+    {"lessons/06.yaml", "words:", "words: [", R"(06.yaml:\d+: \w+)"},
+    {"speech/kana/ka.mp3", "", "", R"(226.yaml:\d+: カ has not been spoken)"},
+    {"kana/rows/225.yaml", "kana: あし", "kana: うし", R"(225.yaml:\d+: うし is not written with あ)"},
+    {"strokes/katakana/su.svg", "", "", "katakana/su.svg: the file is missing"},
+    {"scenes/07.yaml", "backdrop: [\\w-]+", "backdrop: moon", "07.yaml: there is no drawing .*moon"},
+    {"language.xml", "<back>[^<]*</back>", "", R"(language.xml: <cn> has no text "access.back")"},
+    {"icons.yaml", "- check", "- no-such-icon", R"(icons.yaml:\d+: Lucide has no icon "no-such-icon")"},
+    {"sounds.yaml", "notes: G5", "notes: H5", R"(sounds.yaml:\d+: "H5" is not a note)"},
+};
+
+void copySources(const QDir& copy)
+{
+    const QDir sources(SORVANE_SOURCE_DIR "/content");
+    for (const QString& file : filesUnder(sources.path())) {
+        makeFolderFor(copy.filePath(file));
+        QFile::link(sources.filePath(file), copy.filePath(file));
+    }
+    QFile::link(sources.filePath("node_modules"), copy.filePath("node_modules"));
+}
+
+void commit(const Slip& slip, const QDir& content)
+{
+    const QString file = content.filePath(slip.file);
+    QString text = readFile(file);
+    ASSERT_TRUE(QFile::remove(file)); // It is a link, and the real source must stay as it is.
+    if (slip.pattern.isEmpty())
+        return;
+    const auto match = QRegularExpression(slip.pattern).match(text);
+    ASSERT_TRUE(match.hasMatch()) << slip.file.toStdString();
+    writeFile(file, text.replace(match.capturedStart(), match.capturedLength(), slip.replacement).toUtf8());
+}
+
+TEST(BrokenSources, StopTheBuildEachWithItsFileAndReason)
+{
+    const QTemporaryDir scratch;
+    const QDir content(scratch.filePath("sources"));
+    copySources(content);
+    for (const Slip& slip : slips)
+        commit(slip, content);
+
+    QProcess builder;
+    builder.setWorkingDirectory(SORVANE_SOURCE_DIR);
+    builder.start(support::programPath("course_builder"),
+                  {"--content", content.path(), "--output", scratch.filePath("out")});
+    ASSERT_TRUE(builder.waitForFinished(-1));
+
+    const QString report = builder.readAllStandardError();
+    for (const Slip& slip : slips)
+        EXPECT_TRUE(report.contains(QRegularExpression(slip.complaint))) << slip.complaint.toStdString();
+    EXPECT_EQ(builder.exitCode(), EXIT_FAILURE);
+    EXPECT_FALSE(QFile::exists(scratch.filePath("out")));
+}
+
+} // namespace
