@@ -3,8 +3,11 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/microphone.h"
+#include "platform/speaker.h"
 #include "platform/store_file.h"
 #include "platform/system.h"
+#include "platform/video.h"
 
 namespace platform {
 
@@ -15,6 +18,9 @@ struct Device {
     Files& files;
     Http& http;
     System& system;
+    Speaker& speaker;
+    Microphone& microphone;
+    Video& video;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pending.h"
+
 #include <QObject>
 #include <QSize>
 #include <QStringList>
@@ -32,6 +34,8 @@ public:
 
     virtual void showToast(const QString& text) = 0;
     virtual void openExternally(const QString& address) = 0;
+    /// The screen stays on for as long as the result is held.
+    virtual Pending keepAwake() = 0;
     virtual void endApplication() = 0;
 
 signals:

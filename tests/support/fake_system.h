@@ -25,6 +25,11 @@ public:
         emit toastToDraw(text);
     }
     void openExternally(const QString& address) override { opened.append(address); }
+    platform::Pending keepAwake() override
+    {
+        ++awakeHolds;
+        return platform::Pending([this] { --awakeHolds; });
+    }
     void endApplication() override { hasEnded = true; }
 
     platform::DeviceFacts about{"Android", screens::tallPhone,   "zh-CN",  {},
@@ -34,6 +39,7 @@ public:
 
     QStringList toasts;
     QStringList opened;
+    int awakeHolds = 0;
     bool hasEnded = false;
 };
 

@@ -5,6 +5,9 @@
 #include "platform/qt/disk_files.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_http.h"
+#include "platform/qt/qt_microphone.h"
+#include "platform/qt/qt_speaker.h"
+#include "platform/qt/qt_video.h"
 #include "platform/qt/sqlite_store_file.h"
 
 namespace platform {
@@ -27,7 +30,10 @@ public:
     {
     }
 
-    Device device() { return {m_clock, m_storeFile, m_files, m_http, m_system}; }
+    Device device()
+    {
+        return {m_clock, m_storeFile, m_files, m_http, m_system, m_speaker, m_microphone, m_video};
+    }
 
 private:
     QtClock m_clock;
@@ -35,6 +41,9 @@ private:
     DiskFiles m_files;
     QtHttp m_http;
     DesktopSystem m_system;
+    QtSpeaker m_speaker;
+    QtMicrophone m_microphone{m_clock};
+    QtVideo m_video;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/qt/desktop_system.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -69,6 +71,17 @@ qreal DesktopSystem::keyboardY() const
 void DesktopSystem::openExternally(const QString& address)
 {
     QDesktopServices::openUrl(QUrl(address));
+}
+
+Pending DesktopSystem::keepAwake()
+{
+    // The screen saver lifts an inhibition when the connection that asked for it closes.
+    const QString connection = QUuid::createUuid().toString();
+    const QString saver = "org.freedesktop.ScreenSaver";
+    auto inhibit = QDBusMessage::createMethodCall(saver, "/org/freedesktop/ScreenSaver", saver, "Inhibit");
+    inhibit << m_facts.appId << "A video is playing";
+    QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection).send(inhibit);
+    return Pending([connection] { QDBusConnection::disconnectFromBus(connection); });
 }
 
 void DesktopSystem::endApplication()

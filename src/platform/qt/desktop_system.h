@@ -19,6 +19,7 @@ public:
 
     void showToast(const QString& text) override { emit toastToDraw(text); }
     void openExternally(const QString& address) override;
+    Pending keepAwake() override;
     void endApplication() override;
 
 private:
