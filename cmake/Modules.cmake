@@ -22,6 +22,8 @@ function(sorvane_add_library name)
     target_link_libraries(sorvane_${name} PUBLIC sorvane_base ${arg_DEPENDS})
     target_precompile_headers(sorvane_${name} REUSE_FROM sorvane_base)
     set_target_properties(sorvane_${name} PROPERTIES AUTOMOC ON)
+    # CMake 3.25 does not run moc again when a folder has only gained headers.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/sorvane_${name}_autogen/timestamp)
 endfunction()
 
 # sorvane_add_module(<folder> URI <uri> [IMPORTS <uri>...] [DEPENDS <target>...]) also gathers the folder's looks.

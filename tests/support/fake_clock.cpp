@@ -9,6 +9,8 @@ constexpr auto frame = 16ms;
 
 void deliverQueuedEvents()
 {
+    // Outside an event loop these wait for an explicit call, and would be overtaken by later deletions.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Starting an animation takes two queued calls, the second made by the first.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
