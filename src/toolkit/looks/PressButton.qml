@@ -16,6 +16,7 @@ TapArea {
     property int textSize: Theme.bodySize
     property bool japanese: false
     property real radius: Theme.radius
+    property real padding: Theme.gap
     property real depth: 3 * Theme.dp
     property bool greyed: !enabled
 
@@ -57,8 +58,8 @@ TapArea {
                 id: caption
 
                 anchors.fill: parent
-                anchors.leftMargin: Theme.gap + glyph.room
-                anchors.rightMargin: Theme.gap
+                anchors.leftMargin: root.padding + glyph.room
+                anchors.rightMargin: root.padding
                 text: root.text
                 size: root.textSize
                 japanese: root.japanese
