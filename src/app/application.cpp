@@ -9,6 +9,7 @@
 #include <QQuickItem>
 
 Q_IMPORT_QML_PLUGIN(Sorvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Sorvane_ExercisesPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_MediaPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_ToolkitPlugin)

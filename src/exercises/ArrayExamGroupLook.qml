@@ -1,0 +1,75 @@
+import QtQuick
+import Sorvane.Exercises
+import Sorvane.Shell
+import Sorvane.Toolkit
+
+Item {
+    id: root
+
+    required property ArrayExamGroup panel
+
+    CustomScrollerSkin {
+        anchors { fill: parent; bottomMargin: result.height }
+        contentHeight: column.height + Theme.margin
+        interactive: contentHeight > height
+
+        Column {
+            id: column
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.panel.arrayGroup.width
+            topPadding: Theme.gap
+            spacing: Math.max(Theme.gap, 0.05 * root.height - 14 * Theme.dp)
+
+            Label {
+                objectName: "examType"
+                width: parent.width
+                text: Config.language.text("sorvane.ListClass.newList.title")
+                size: Theme.titleSize
+                bold: true
+            }
+            TapArea {
+                id: prompt
+
+                objectName: "examTitle"
+                width: parent.width
+                height: Math.max(translation.height, speaker.height) + 2 * speaker.x
+                accessibleName: translation.text
+                onClicked: root.panel.playLine()
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.largeRadius
+                    color: Theme.skyPale
+                }
+                Rectangle {
+                    id: speaker
+
+                    x: 14 * Theme.dp
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.touch
+                    height: width
+                    radius: width / 2
+                    color: prompt.down ? Theme.skyDeep : Theme.sky
+
+                    Icon { anchors.centerIn: parent; name: "volume-2"; color: Theme.white }
+                }
+                Label {
+                    id: translation
+
+                    anchors { left: speaker.right; right: parent.right; margins: speaker.x; verticalCenter: parent.verticalCenter }
+                    text: root.panel.examTitle
+                }
+            }
+            ArrayGroupLook { panel: root.panel.arrayGroup }
+            AnswerArrayGroupLook { panel: root.panel.answerGroup }
+        }
+    }
+    ExamStateGroupLook {
+        id: result
+
+        anchors.bottom: parent.bottom
+        width: root.width
+        panel: root.panel.resultGroup
+    }
+}
