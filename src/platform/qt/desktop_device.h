@@ -43,7 +43,7 @@ private:
     DesktopSystem m_system;
     QtSpeaker m_speaker;
     QtMicrophone m_microphone{m_clock};
-    QtVideo m_video;
+    QtVideo m_video{m_http};
 };
 
 } // namespace platform

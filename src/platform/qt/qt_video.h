@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/http.h"
 #include "platform/video.h"
 
 namespace platform {
@@ -8,16 +8,15 @@ namespace platform {
 /// Plays videos through Qt Multimedia, whose machinery is loaded when the first one opens.
 class QtVideo : public Video {
 public:
-    /// A video that has not begun after `patience` has failed.
-    explicit QtVideo(Duration patience = std::chrono::seconds(20))
-        : m_patience(patience)
+    explicit QtVideo(Http& http)
+        : m_http(http)
     {
     }
 
     std::unique_ptr<VideoStream> open(const QUrl& address) override;
 
 private:
-    Duration m_patience;
+    Http& m_http;
 };
 
 } // namespace platform
