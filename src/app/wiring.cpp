@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "lessons/screen/class_view.h"
+#include "lessons/store/control_data.h"
 #include "shell/home/sorvane_janpanese_view.h"
 #include "shell/view_names.h"
 
@@ -9,14 +11,24 @@ namespace {
 shell::SideMenuLinks sideMenuLinks()
 {
     return {
-        .makeFavourites = [](QObject* host) { return new toolkit::Panel(host, toolkit::Panel::Hidden); },
-        .motherLanguageChanged = [] {},
+        .makeFavourites = [](QObject* host) { return new lessons::MoreClassMessage(host); },
+        .motherLanguageChanged = [] { lessons::DownLoad::getInstance().allChange(); },
     };
 }
 
 toolkit::View* makeHomeView(toolkit::Navigator* navigator)
 {
-    return new shell::SorvaneJanpaneseView(navigator, sideMenuLinks());
+    auto* view = new shell::SorvaneJanpaneseView(navigator, sideMenuLinks());
+    lessons::ControlData::getInstance().setPartent(view);
+    view->addEventListener(shell::HomePageRender::TAP_TILE, view, [](const toolkit::Event& tap) {
+        lessons::ControlData::getInstance().decideDonwload(dynamic_cast<shell::HomePageRender&>(*tap.target));
+    });
+    return view;
+}
+
+toolkit::View* makeLessonView(toolkit::Navigator* navigator)
+{
+    return new lessons::ClassView(navigator, sideMenuLinks());
 }
 
 } // namespace
@@ -24,6 +36,7 @@ toolkit::View* makeHomeView(toolkit::Navigator* navigator)
 void wire(toolkit::Navigator& navigator)
 {
     navigator.setFactory(shell::views::home, makeHomeView);
+    navigator.setFactory(shell::views::lesson, makeLessonView);
 }
 
 } // namespace app

@@ -22,6 +22,7 @@ public:
     HomePageRender(QObject* host, toolkit::Ref<records::HomeListItem> item);
 
     records::HomeListItem& data() const { return *m_data; }
+    const toolkit::Ref<records::HomeListItem>& item() const { return m_data; }
     bool isKanaEntry() const { return m_data->type.isEmpty() || m_data->type == "0"; }
 
     QString source() const { return m_data->source; }

@@ -8,6 +8,7 @@ TopBar {
 
     color: panel.topColor
     title: panel.title
+    japanese: panel.isInLesson
 
     leading: IconButton {
         objectName: "back"
@@ -23,7 +24,8 @@ TopBar {
             visible: root.panel.keyVisible
             icon: "book-marked"
             color: Theme.white
-            accessibleName: Config.language.text("access.favourites")
+            accessibleName: root.panel.isInLesson ? Config.language.text("lesson.notebook")
+                                                  : Config.language.text("access.favourites")
             onClicked: root.panel.tapKey()
         },
         IconButton {

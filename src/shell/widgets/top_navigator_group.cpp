@@ -13,10 +13,11 @@ constexpr QRgb tallLessonColor = 0x41C4F4;
 
 TopNavigatorGroup::TopNavigatorGroup(QObject* host, Place place)
     : Panel(host)
+    , m_isInLesson(place == Place::Lesson)
     , m_topColor(usualColor)
 {
     if (Config::isPhonType() == PhoneType::PhoneX)
-        m_topColor = place == Place::Lesson ? tallLessonColor : tallHomeColor;
+        m_topColor = m_isInLesson ? tallLessonColor : tallHomeColor;
 }
 
 } // namespace shell

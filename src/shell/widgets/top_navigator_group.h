@@ -12,6 +12,7 @@ class TopNavigatorGroup : public toolkit::Panel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its host")
     Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool isInLesson MEMBER m_isInLesson CONSTANT)
     Q_PROPERTY(bool backVisible READ backVisible NOTIFY changed)
     Q_PROPERTY(bool keyVisible READ keyVisible NOTIFY changed)
     Q_PROPERTY(QColor topColor READ topColor CONSTANT)
@@ -40,6 +41,7 @@ private:
     QString m_title;
     bool m_backVisible = false;
     bool m_keyVisible = true;
+    bool m_isInLesson;
     QColor m_topColor;
 };
 

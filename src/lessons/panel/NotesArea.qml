@@ -1,0 +1,37 @@
+import QtQuick
+import Sorvane.Lessons
+import Sorvane.Shell
+import Sorvane.Toolkit
+
+// A lesson's notes, plain or rich.
+Item {
+    id: root
+    required property MoreClassMessage panel
+
+    objectName: "classMessage"
+
+    CustomScrollerSkin {
+        anchors.fill: parent
+        contentHeight: notes.height + 2 * Theme.margin
+
+        Label {
+            id: notes
+            readonly property bool isRich: root.panel.keyLabel !== ""
+
+            objectName: isRich ? "keyLabel" : "normalLabel"
+            x: Theme.margin
+            y: isRich ? Theme.margin : 0
+            width: root.width - 2 * x
+            textFormat: isRich ? Text.RichText : Text.PlainText
+            text: isRich ? root.panel.keyLabel : root.panel.normalLabel
+            fontSizeMode: Text.FixedSize
+            wrapMode: Text.Wrap
+            lineHeight: 1.1
+        }
+    }
+    EmptyNote {
+        visible: notes.text === ""
+        icon: "lightbulb"
+        text: Config.language.text("lesson.panel.noNotes")
+    }
+}

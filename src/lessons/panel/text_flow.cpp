@@ -1,0 +1,62 @@
+#include "lessons/panel/text_flow.h"
+
+#include <QColor>
+#include <QXmlStreamReader>
+
+namespace lessons {
+namespace {
+
+constexpr double largestFontPx = 400;
+
+QString styleOf(const QXmlStreamAttributes& attributes)
+{
+    QString style;
+    if (const double size = attributes.value("fontSize").toDouble(); size >= 1)
+        style += QString("font-size:%1px;").arg(qRound(std::min(size, largestFontPx)));
+    if (const QColor color(attributes.value("color").toString().replace("0x", "#")); color.isValid())
+        style += QString("color:%1;").arg(color.name());
+    if (const auto weight = attributes.value("fontWeight"); weight == u"bold" || weight == u"normal")
+        style += QString("font-weight:%1;").arg(weight);
+    return style;
+}
+
+QString tagOf(const QXmlStreamReader& reader)
+{
+    const QString name = reader.qualifiedName().toString().section(':', -1);
+    if (name == "p" || name == "br")
+        return name;
+    return QStringList{"important", "TextFlow", "div"}.contains(name) ? "div" : "span";
+}
+
+QString translated(const QXmlStreamReader& reader)
+{
+    if (reader.isCharacters())
+        return reader.text().toString().toHtmlEscaped();
+    if (!reader.isStartElement() && !reader.isEndElement())
+        return {};
+
+    const QString tag = tagOf(reader);
+    if (reader.isEndElement())
+        return tag == "br" ? "<br/>" : "</" + tag + '>';
+    return tag == "br" ? QString() : QString(R"(<%1 style="%2">)").arg(tag, styleOf(reader.attributes()));
+}
+
+} // namespace
+
+std::optional<QString> richTextOf(const QString& notes)
+{
+    if (!notes.contains("fontSize="))
+        return std::nullopt;
+
+    // The wrapper admits several paragraphs without a root, and rules out a document type.
+    QXmlStreamReader reader("<div>" + notes + "</div>");
+    reader.setNamespaceProcessing(false);
+    QString html;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        html += translated(reader);
+    }
+    return reader.hasError() ? std::nullopt : std::optional(html);
+}
+
+} // namespace lessons

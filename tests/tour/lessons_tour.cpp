@@ -1,0 +1,70 @@
+#include "lessons/screen/class_view.h"
+#include "tour/tour.h"
+
+namespace tour {
+
+using namespace std::chrono_literals;
+
+TEST_P(Tour, Lessons)
+{
+    if (!hasLessons())
+        return;
+    begin();
+    learner.open("tile1");
+    learner.wait(2500ms);
+    shoot("lesson-player");
+    view<lessons::ClassView>().learn()->controlSub()->setVisible(true);
+    shoot("lesson-subtitle-modes");
+    learner.tap("cjBtn");
+    learner.wait(2s);
+    if (learner.sees("video")) {
+        learner.open("video");
+        shoot("lesson-video");
+        learner.pressBack();
+    }
+
+    learner.tap("keyBtn");
+    shoot("lesson-panel-favourites");
+    learner.tap("sub");
+    learner.tap("likeList/row1");
+    shoot("lesson-panel-words");
+    if (learner.sees("key")) {
+        learner.tap("key");
+        shoot("lesson-panel-notes");
+    }
+    learner.pressBack();
+
+    for (int page = 0; page < 4; ++page) {
+        learner.drag("movePictureGroup", {-200, 0});
+        learner.settle();
+    }
+    shoot("lesson-end");
+    learner.tap("next");
+    learner.wait(200ms);
+    shoot("lesson-download");
+    device.http.isOnline = false;
+    learner.settle();
+    shoot("lesson-download-failed");
+
+    learner.open("tabBar/list");
+    shoot("lesson-exercises");
+    learner.open("tabBar/record");
+    shoot("lesson-recorder");
+    for (int line = 0; line < 5; ++line)
+        learner.tap("nextRecord");
+    learner.press("recordBtn");
+    learner.wait(2s);
+    shoot("lesson-recording");
+    learner.release();
+    learner.tap("messageBtn");
+    learner.wait(800ms);
+    shoot("lesson-recorder-help");
+
+    learner.open("menu");
+    learner.tap("collectFile");
+    learner.tap("sub");
+    learner.tap("collect");
+    shoot("menu-lines");
+}
+
+} // namespace tour
