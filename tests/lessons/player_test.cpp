@@ -217,7 +217,8 @@ TEST_F(Player, TheVideoTakesThePlayButtonAndGivesItBack)
 
     learner.tap("tabBar/learn");
     swipe(-1);
-    EXPECT_FALSE(learner.find("video").isEnabled());
+    learner.tap("video");
+    EXPECT_FALSE(device.video.isOpen());
 }
 
 TEST_F(Player, OtherLanguagesHaveNoVideoButton)
@@ -237,6 +238,28 @@ TEST_F(Player, APageWithoutLinesIsShownAndPassed)
 
     learner.tap("tabBar/record");
     EXPECT_EQ(learner.textOf("subLabel"), "ichi\nいち");
+}
+
+TEST_F(Player, TheExercisesAreThoseOfTheLessonOnScreen)
+{
+    device.files.restore("XML/272.xml");
+    openFirstLesson();
+    const auto lessonHeardOnListTab = [&] {
+        learner.tap("tabBar/list");
+        learner.waitUntil([&] { return !sound().isEmpty(); });
+        return device.speaker.played.last().section('/', -4, -4);
+    };
+    EXPECT_EQ(lessonHeardOnListTab(), "272");
+    learner.tap("tabBar/learn");
+    EXPECT_EQ(sound(), "");
+
+    skipToEnd();
+    learner.tap("next");
+    learner.waitFor("notesBtn");
+    EXPECT_EQ(lessonHeardOnListTab(), "273");
+    learner.pressBack();
+    EXPECT_EQ(sound(), "");
+    EXPECT_FALSE(isInLesson());
 }
 
 TEST_F(Player, BackClosesOneLayerAtATimeAndThenLeavesInSilence)

@@ -48,12 +48,13 @@ std::optional<QString> richTextOf(const QString& notes)
     if (!notes.contains("fontSize="))
         return std::nullopt;
 
-    // The wrapper admits several paragraphs without a root, and rules out a document type.
+    // The wrapper admits several paragraphs without a root.
     QXmlStreamReader reader("<div>" + notes + "</div>");
     reader.setNamespaceProcessing(false);
     QString html;
     while (!reader.atEnd()) {
-        reader.readNext();
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return std::nullopt;
         html += translated(reader);
     }
     return reader.hasError() ? std::nullopt : std::optional(html);
