@@ -5,6 +5,21 @@
 #include <QAbstractAnimation>
 
 namespace toolkit {
+namespace {
+
+// A look is deleted later, and each Repeater inside it puts its own items off by one more turn.
+constexpr int deepestRepeaters = 4;
+
+void deleteAfterTurns(QObject* object, int turns)
+{
+    if (turns == 0)
+        return object->deleteLater();
+    auto* turn = new QObject(object);
+    QObject::connect(turn, &QObject::destroyed, object, [=] { deleteAfterTurns(object, turns - 1); });
+    turn->deleteLater();
+}
+
+} // namespace
 
 Panel::Panel(QObject* host, Visibility visibility)
     : EventDispatcher(host)
@@ -28,7 +43,8 @@ void Panel::remove()
     emit removed();
 
     // Looks released in this turn are deleted later too; the extra hop puts the panel behind all of them.
-    QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { deleteAfterTurns(this, deepestRepeaters); }, Qt::QueuedConnection);
 }
 
 } // namespace toolkit
