@@ -211,7 +211,13 @@ void Learner::sendPointer(QEvent::Type type)
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, m_finger, m_finger, m_window->mapToGlobal(m_finger), button, held,
                       Qt::NoModifier);
-    event.setTimestamp(m_clock.elapsed().count());
+    // Each test's clock starts at nought, but Qt measures no speed for a pointer whose time has run
+    // backwards.
+    static Duration latest{};
+    static Duration lead{};
+    lead = std::max(lead, latest - m_clock.elapsed());
+    latest = lead + m_clock.elapsed();
+    event.setTimestamp(latest.count());
     QCoreApplication::sendEvent(m_window, &event);
     m_clock.advance(0ms);
 }
