@@ -10,6 +10,7 @@
 
 Q_IMPORT_QML_PLUGIN(Sorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_ExercisesPlugin)
+Q_IMPORT_QML_PLUGIN(Sorvane_KanaStudyPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_LessonsPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_MediaPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_ShellPlugin)

@@ -69,12 +69,17 @@ using KanaList = QList<toolkit::Ref<KanaItem>>;
 struct BasicsItem : SoundRecord {
     QString eSub;
     QString cSub;
+    /// The reading and the tense of the verb that heads a verb table. No shipped file has them.
+    QString phonetic;
+    int tenseNum = 0;
 
     void fields(auto&& field)
     {
         SoundRecord::fields(field);
         field("eSub", eSub);
         field("cSub", cSub);
+        field("phonetic", phonetic);
+        field("tenseNum", tenseNum);
     }
 };
 

@@ -9,6 +9,13 @@ public:
     virtual void androidBack() = 0;
 };
 
+/// Closes itself the way the back key would.
+class IBackClose {
+public:
+    virtual ~IBackClose() = default;
+    virtual void backClose() = 0;
+};
+
 /// Stops its sounds, timers, effects and recordings and empties itself, just before its host removes it.
 class IBackClean {
 public:

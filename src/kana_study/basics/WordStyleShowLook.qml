@@ -1,0 +1,7 @@
+import QtQuick
+import Sorvane.KanaStudy
+
+WordShowLook {
+    objectName: "wordStyleShow"
+    textFormat: Text.StyledText
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Sorvane.Toolkit
+
+// A raised tile with one face of a kana.
+Rectangle {
+    id: root
+
+    property alias text: label.text
+    property alias textColor: label.color
+    property alias highlight: selectRect.opacity
+
+    radius: Math.min(Theme.radius, width / 5)
+    color: Qt.darker(Theme.line, 1.05)
+
+    Rectangle {
+        id: face
+
+        width: root.width
+        height: root.height - 3 * Theme.dp
+        radius: root.radius
+        color: Theme.white
+    }
+    Rectangle {
+        id: selectRect
+
+        objectName: "selectRect"
+        anchors.fill: parent
+        radius: root.radius
+        color: Theme.sunPale
+        border.width: 3 * Theme.dp
+        border.color: Theme.sun
+    }
+    Label {
+        id: label
+
+        objectName: "labelTxt"
+        anchors.fill: face
+        anchors.margins: 4 * Theme.dp
+        size: Math.max(1, Math.round(0.48 * Math.min(root.width, root.height)))
+        wrapMode: Text.NoWrap
+        japanese: true
+        centered: true
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,48 @@
+#include "kana_study/game/kana_game.h"
+
+#include "kana_study/game/control_game.h"
+
+namespace kana_study {
+
+KanaGame::KanaGame(QObject* host)
+    : Panel(host)
+{
+    m_gameTips.addEventListener(GameDescribe::START_GAME, this, &KanaGame::startGame);
+    m_resultGroup.addEventListener(GameTips::CLOSE_TIPS, this, &KanaGame::closeTips);
+    ControlGame::getInstance().addListener(this);
+    if (!m_gameTips.isVisible())
+        startGame();
+}
+
+void KanaGame::setAc(const records::KanaList& kana)
+{
+    m_ac.clear();
+    for (const Tile& tile : dealTiles(kana, toolkit::random()))
+        m_ac.add(tile);
+}
+
+void KanaGame::startGame()
+{
+    m_gameTips.setVisible(false);
+    ControlGame::getInstance().continueGame();
+}
+
+int KanaGame::columns(int tiles, qreal width, qreal height) const
+{
+    return columnsFor(tiles, {width, height});
+}
+
+void KanaGame::androidBack()
+{
+    if (m_resultGroup.isVisible())
+        closeTips();
+    else
+        close();
+}
+
+void KanaGame::backClean()
+{
+    ControlGame::getInstance().cleanAll();
+}
+
+} // namespace kana_study
