@@ -39,6 +39,8 @@ TEST_F(LessonPanel, ShowsFavouritesThenNotesWordsAndLines)
     EXPECT_FALSE(learner.sees("delBtn"));
     learner.tap("collect");
     EXPECT_EQ(row(2), "さん\nsan\n三");
+    flipSwitch("lmControl");
+    EXPECT_EQ(row(2), "さん\n三");
 
     learner.tap("keyBtn");
     EXPECT_FALSE(learner.sees("messageGroup"));

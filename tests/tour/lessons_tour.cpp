@@ -65,6 +65,12 @@ TEST_P(Tour, Lessons)
     learner.tap("sub");
     learner.tap("collect");
     shoot("menu-lines");
+
+    device.http.isOnline = true;
+    restart();
+    learner.scrollTo("homePageList", "tile33");
+    learner.open("tile33");
+    shoot("lesson-long-title");
 }
 
 } // namespace tour

@@ -67,6 +67,7 @@ private:
     CustomButton m_loopBtn{this, {"repeat", "repeat"}};
     CustomButton m_delBtn{this, {"trash"}};
     QPropertyNotifier m_likeAc = shell::Config::likeAc.addNotifier([this] { followFavourites(); });
+    QPropertyNotifier m_isShowLM = shell::Config::isShowLM.addNotifier([this] { fillList(); });
 };
 
 } // namespace lessons

@@ -11,10 +11,10 @@ Item {
     CustomMovePictureLook {
         id: pictures
         objectName: "movePictureGroup"
-        y: Theme.gap
+        y: Math.round(Theme.gap)
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Config.pictureWidth
-        height: Config.pictureHeight
+        width: Math.round(Config.pictureWidth)
+        height: Math.round(Config.pictureHeight)
         visible: !root.panel.videoUi.visible
         panel: root.panel.movePictureGroup
         onSwiped: offset => root.panel.pictureGestureMove(offset)
@@ -43,7 +43,8 @@ Item {
         RowListLook {
             objectName: "subGroup"
             anchors { top: progress.bottom; bottom: parent.bottom; topMargin: Theme.gap }
-            width: page.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(pictures.width, Config.nScreenWidth)
             panel: root.panel.subGroup
         }
     }

@@ -11,7 +11,7 @@
 namespace lessons {
 
 /// The lesson screen: the player, the exercises and the recorder, of which only the one in view runs.
-class ClassView : public toolkit::View {
+class ClassView : public toolkit::View, public toolkit::ICleanAll {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
@@ -30,6 +30,8 @@ public:
 
     void creationComplete() override;
     void androidBack() override;
+    /// Each tab is cleaned when it is left, so nothing remains for this.
+    void cleanAll() override {}
 
     /// Turns to the lesson that has just been published.
     void changeLesson();
