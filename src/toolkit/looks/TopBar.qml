@@ -25,6 +25,7 @@ Scrim {
 
         objectName: "titleLabel"
         anchors.fill: parent
+        anchors.margins: Theme.gap / 2
         anchors.leftMargin: Math.max(leading.width, trailing.width) + Theme.gap
         anchors.rightMargin: anchors.leftMargin
         size: Theme.titleSize
