@@ -23,6 +23,7 @@ Rectangle {
             width: column.width
             text: root.panel.title
             size: Theme.headlineSize
+            fontSizeMode: Text.FixedSize
             color: Theme.white
             bold: true
         }
@@ -36,6 +37,7 @@ Rectangle {
             width: column.width
             text: root.panel.describe
             size: Theme.smallSize
+            fontSizeMode: Text.FixedSize
             color: Theme.white
         }
     }

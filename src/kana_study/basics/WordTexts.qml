@@ -29,6 +29,7 @@ Rectangle {
             width: column.width
             text: root.word.eSub
             size: Math.round(22 * Theme.dp)
+            fontSizeMode: Text.FixedSize
             japanese: true
         }
         Label {
@@ -37,6 +38,7 @@ Rectangle {
             visible: text !== ""
             text: root.word.cSub
             size: Theme.smallSize
+            fontSizeMode: Text.FixedSize
             color: Theme.inkSoft
         }
     }

@@ -36,7 +36,7 @@ Rectangle {
         objectName: "labelTxt"
         anchors.fill: face
         anchors.margins: 4 * Theme.dp
-        size: Math.max(1, Math.round(0.48 * Math.min(root.width, root.height)))
+        size: Math.max(1, Math.round(Math.min(0.4 * root.width, 0.52 * root.height)))
         wrapMode: Text.NoWrap
         japanese: true
         centered: true

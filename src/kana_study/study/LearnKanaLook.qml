@@ -100,4 +100,12 @@ Sheet {
             onClickNewButton: root.panel.openWritingTest()
         }
     }
+    Edge { anchors.top: strip.bottom }
+    Edge { anchors.bottom: tests.top }
+
+    component Edge: Rectangle {
+        width: parent.width
+        height: Theme.hairline
+        color: Theme.line
+    }
 }
