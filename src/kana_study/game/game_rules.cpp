@@ -1,5 +1,7 @@
 #include "kana_study/game/game_rules.h"
 
+#include "toolkit/chance.h"
+
 namespace kana_study {
 namespace {
 
@@ -7,29 +9,19 @@ constexpr int mostKana = 12;
 constexpr int mostColumns = 9;
 constexpr unsigned secondsInAMinute = 60;
 
-/// Takes `count` of the items, each from a random place among those that are left.
-template <class T>
-QList<T> draw(QList<T> items, qsizetype count, toolkit::Random& random)
-{
-    QList<T> drawn;
-    while (drawn.size() < count)
-        drawn.append(items.takeAt(std::uniform_int_distribution<qsizetype>(0, items.size() - 1)(random)));
-    return drawn;
-}
-
 } // namespace
 
 QList<Tile> dealTiles(records::KanaList kana, toolkit::Random& random)
 {
     if (kana.size() > mostKana)
-        kana = draw(kana, mostKana, random);
+        kana = toolkit::shuffled(kana, random).first(mostKana);
 
     QList<Tile> tiles;
     for (const auto& each : std::as_const(kana)) {
         for (const QString& face : each->practiseTxt.split('*'))
             tiles.append({face, each});
     }
-    return draw(tiles, tiles.size(), random);
+    return toolkit::shuffled(tiles, random);
 }
 
 int columnsFor(int tiles, QSizeF room)
