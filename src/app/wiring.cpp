@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "kana_chart/screen/kana_view.h"
 #include "lessons/screen/class_view.h"
 #include "lessons/store/control_data.h"
 #include "shell/home/sorvane_janpanese_view.h"
@@ -31,12 +32,18 @@ toolkit::View* makeLessonView(toolkit::Navigator* navigator)
     return new lessons::ClassView(navigator, sideMenuLinks());
 }
 
+toolkit::View* makeKanaChart(toolkit::Navigator* navigator)
+{
+    return new kana_chart::KanaView(navigator, sideMenuLinks());
+}
+
 } // namespace
 
 void wire(toolkit::Navigator& navigator)
 {
     navigator.setFactory(shell::views::home, makeHomeView);
     navigator.setFactory(shell::views::lesson, makeLessonView);
+    navigator.setFactory(shell::views::kanaChart, makeKanaChart);
 }
 
 } // namespace app

@@ -47,8 +47,8 @@ public:
     /// The page of the last file that had one.
     const records::PageElements& uiArray() const { return m_uiArray; }
 
-    /// The example words of the kana that the study panel shows.
-    records::WordList wordAc;
+    /// The example words of the kana in the study panel, once one of them has been tapped.
+    Ref<records::WordList> wordAc;
 
 private:
     void select(unsigned index);

@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Sorvane.KanaChart
+import Sorvane.Toolkit
+
+CustomScrollerSkin {
+    id: root
+
+    required property RoadSlide panel
+
+    // Not a binding: writing `contentY`, even with the value that it has, ends a flick.
+    function follow() {
+        if (contentY !== panel.position)
+            contentY = panel.position
+    }
+
+    objectName: "roadSlide"
+    contentHeight: panel.roadGroup.height + panel.footerHeight
+    onContentYChanged: panel.position = contentY
+    onMovementStarted: panel.touch()
+    Component.onCompleted: follow()
+
+    Connections {
+        target: root.panel
+
+        function onPositionChanged() { root.follow() }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onPressed: root.panel.touch()
+    }
+    Repeater {
+        model: root.panel.roadGroup.parts
+
+        SingleHomeGroupLook {
+            required property int index
+
+            objectName: `part${index}`
+            width: root.width
+            number: index + 1
+            viewTop: root.contentY - y
+        }
+    }
+    Picture {
+        objectName: "roadEnd"
+        y: root.contentHeight - height
+        width: root.width
+        height: Math.min(root.panel.footerHeight, 0.725 * width)
+        visible: root.panel.roadGroup.parts.count > 0
+        path: "Asset/HomeAsset/roadEnd.png"
+        fillMode: Image.PreserveAspectCrop
+        verticalAlignment: Image.AlignBottom
+        asynchronous: true
+    }
+}

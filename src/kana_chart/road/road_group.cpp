@@ -1,0 +1,26 @@
+#include "kana_chart/road/road_group.h"
+
+namespace kana_chart {
+
+SingleHomeGroup& RoadGroup::addElement(const Ref<ChartPart>& data)
+{
+    auto* part = new SingleHomeGroup(this, data, m_parts.count());
+    part->setY(m_height);
+    m_parts.append(part);
+    assign(m_height, m_height + part->height());
+    return *part;
+}
+
+void RoadGroup::clear()
+{
+    m_parts.clear();
+    assign(m_height, 0);
+}
+
+SingleHomeGroup* RoadGroup::getColor(qreal position) const
+{
+    const auto below = std::ranges::lower_bound(m_parts, position, {}, &Panel::y);
+    return m_parts.items().value(std::max<qsizetype>(0, below - m_parts.begin() - 1));
+}
+
+} // namespace kana_chart

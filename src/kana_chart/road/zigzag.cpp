@@ -1,0 +1,94 @@
+#include "kana_chart/road/zigzag.h"
+
+#include <QRectF>
+
+#include <array>
+
+namespace kana_chart {
+namespace {
+
+// Shares of the screen's height.
+constexpr qreal shortestPart = 0.339;
+constexpr qreal stepPitch = 0.1;
+constexpr qreal stepSide = 0.078;
+constexpr qreal firstStepTop = 0.215;
+constexpr qreal headingMiddle = 0.08;
+constexpr qreal tallestMascot = 0.2;
+constexpr qreal leftOne = -0.051;
+constexpr qreal leftTwo = -0.065;
+constexpr qreal rightOne = 0.061;
+constexpr qreal rightTwo = 0.077;
+
+// Shares of the screen's width.
+constexpr qreal widestMascot = 0.31;
+constexpr qreal mascotOnTheRight = 0.25;
+constexpr qreal mascotOnTheLeft = -0.3;
+
+constexpr std::array swing{0.0, leftOne, leftTwo, leftOne, 0.0, rightOne, rightTwo, rightOne};
+
+QString toSvg(QPointF point)
+{
+    return QString("%1 %2 ").arg(point.x()).arg(point.y());
+}
+
+} // namespace
+
+qreal Zigzag::partHeight() const
+{
+    return (shortestPart + stepPitch * (steps - 1)) * screen.height();
+}
+
+QPointF Zigzag::origin() const
+{
+    return {(screen.width() - stepSize().width()) / 2, firstStepTop * screen.height()};
+}
+
+QSizeF Zigzag::stepSize() const
+{
+    return QSizeF(stepSide, stepSide) * screen.height();
+}
+
+QPointF Zigzag::stepPlace(int step) const
+{
+    const std::size_t phase = direction == Direction::Left ? 0 : swing.size() / 2;
+    const qreal x = step == steps - 1 ? 0 : swing[(step + phase) % swing.size()];
+    return QPointF(x, step * stepPitch) * screen.height();
+}
+
+QSizeF Zigzag::mascotSize() const
+{
+    const qreal side = std::min(widestMascot * screen.width(), tallestMascot * screen.height());
+    return {side, side};
+}
+
+std::optional<QPointF> Zigzag::mascotPlace() const
+{
+    // It sits in the first bend, across from the second step.
+    constexpr qreal stretch = 1.1;
+    if (steps < 3)
+        return std::nullopt;
+    const qreal beside = steps == 3 ? 1 : 1.5;
+    return QPointF((direction == Direction::Left ? mascotOnTheRight : mascotOnTheLeft) * screen.width(),
+                   stretch * beside * stepPitch * screen.height());
+}
+
+QString Zigzag::trailTo(int last) const
+{
+    const QPointF heading(screen.width() / 2, headingMiddle * screen.height());
+    QList<QPointF> points{heading};
+    for (int step = 0; step < steps; ++step)
+        points.append(QRectF(origin() + stepPlace(step), stepSize()).center());
+    points.append(heading + QPointF(0, partHeight()));
+
+    // A Catmull-Rom curve: at each point it runs parallel to the line between that point's neighbours.
+    const auto handle = [&](qsizetype at) {
+        return (points.value(at + 1, points.last()) - points.value(at - 1, points.first())) / 6;
+    };
+    QString path = 'M' + toSvg(heading);
+    for (qsizetype to = 1; to < points.size() && to <= last + 1; ++to)
+        path +=
+            'C' + toSvg(points[to - 1] + handle(to - 1)) + toSvg(points[to] - handle(to)) + toSvg(points[to]);
+    return path.trimmed();
+}
+
+} // namespace kana_chart

@@ -1,0 +1,67 @@
+#include "shell/startup/mother_language.h"
+#include "support/chart_progress.h"
+#include "tour/tour.h"
+
+namespace tour {
+
+TEST_P(Tour, KanaRoad)
+{
+    const auto openChart = [this] {
+        begin();
+        if (hasLessons())
+            learner.tap("tile0");
+        learner.settle();
+    };
+    const auto back = [this] {
+        learner.pressBack();
+        learner.settle();
+    };
+    openChart();
+    shoot("road-new");
+    learner.open("step0");
+    shoot("road-first-tip");
+    back();
+    learner.open("step2");
+    shoot("road-locked-tip");
+    back();
+    learner.open("part0/mascot");
+    shoot("road-task");
+    back();
+    learner.find("part1/upDown");
+    shoot("road-skip");
+
+    const kana_chart::Chart chart = support::chartAt(shell::contentFolderOf(language()), 24);
+    chart[0]->ac.last()->level = 1;
+    chart[1]->ac.last()->level = 2;
+    keep(language() + "kanaAc", chart);
+    openChart();
+    shoot("road-finished-part");
+    learner.open("step3");
+    shoot("road-row-tip");
+    back();
+    learner.open("part1/edward");
+    shoot("road-test-tip");
+    back();
+    learner.find("step24");
+    shoot("road-under-way");
+    learner.find("roadEnd");
+    shoot("road-end");
+
+    device.files.hide(shell::Config::xmlAdress + "kana/227.xml");
+    device.files.hide(shell::Config::xmlAdress + "kana/228.xml");
+    learner.open("step3");
+    learner.open("doubleBtnOne");
+    shoot("road-loading");
+    learner.open("loading/close");
+    back();
+
+    if (hasLessons())
+        return;
+    learner.open("slid");
+    shoot("kana-only-menu");
+    back();
+    back();
+    shoot("kana-only-exit");
+}
+
+} // namespace tour
