@@ -13,7 +13,7 @@ HomeItemArea {
 
     objectName: `step${panel.btnNum}`
     item: panel
-    accessibleName: [panel.title, panel.labelStr].join(" ").trim()
+    accessibleName: `${panel.title} ${panel.labelStr}`
 
     Item {
         anchors.fill: parent
