@@ -22,7 +22,6 @@ Rectangle {
     Lazy {
         anchors.fill: parent
         active: root.panel.splash.visible
-        opacity: root.panel.splash.alpha
 
         Picture {
             objectName: "splash"

@@ -9,10 +9,6 @@
 namespace shell {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto splashFadeTime = 350ms;
-
 void readSwitches()
 {
     Config::isShowLM = Config::per().read<bool>(Config::Key::isShowLM).value_or(true);
@@ -34,7 +30,6 @@ void readFavourites()
 
 SorvaneJanpanese::SorvaneJanpanese()
     : Panel(nullptr)
-    , m_splashFade(&m_splash, "alpha", splashFadeTime, QEasingCurve::InQuad)
 {
 }
 
@@ -44,7 +39,7 @@ void SorvaneJanpanese::start()
     readSwitches();
     readFavourites();
     m_navigator.pushView(Config::isSingle ? views::kanaChart : views::home);
-    m_splashFade.playTo(0, [this] { m_splash.setVisible(false); });
+    m_splash.setVisible(false);
 }
 
 void SorvaneJanpanese::keyDown(Qt::Key key)

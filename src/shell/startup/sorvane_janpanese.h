@@ -31,7 +31,6 @@ public:
 private:
     toolkit::Navigator m_navigator{this};
     Panel m_splash{this};
-    toolkit::Effect m_splashFade;
     Toast m_toast{this};
 };
 

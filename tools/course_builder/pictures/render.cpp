@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <span>
+
 namespace pictures {
 namespace {
 
@@ -36,6 +39,15 @@ QImage render(const std::string& svg, const std::filesystem::path& origin)
     return image;
 }
 
+/// Qt scales a PNG without regard to its transparency, so black beneath clear pixels would show as a fringe.
+QImage withWhiteBeneath(const QImage& picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const std::span pixels(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb));
+    std::ranges::replace(pixels, qRgba(0, 0, 0, 0), qRgba(255, 255, 255, 0));
+    return image;
+}
+
 QByteArray encode(const std::string& svg, const std::filesystem::path& output)
 {
     const bool isJpeg = output.extension() == ".jpg";
@@ -49,7 +61,7 @@ QByteArray encode(const std::string& svg, const std::filesystem::path& output)
         writer.setOptimizedWrite(true);
     }
     const QImage image = render(svg, output);
-    if (!writer.write(isJpeg ? onWhite(image) : image))
+    if (!writer.write(isJpeg ? onWhite(image) : withWhiteBeneath(image)))
         throw PictureError(output, writer.errorString().toStdString());
     return bytes.data();
 }

@@ -1,0 +1,61 @@
+#include "support/desktop.h"
+
+namespace support {
+namespace {
+
+constexpr QSize screenSize(1024, 1200);
+constexpr int bytesPerPixel = 4;
+
+} // namespace
+
+Desktop::Desktop()
+{
+    const QString screen = QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-screen", "0",
+                            screen, "-fbdir", m_folder.path()});
+    if (!m_server.waitForReadyRead())
+        throw std::runtime_error("Xvfb did not start: " + m_server.readAllStandardError().toStdString());
+    qputenv("DISPLAY", ':' + m_server.readAll().trimmed());
+
+    // The file is a header and a colour table, and then the live pixels.
+    const qint64 pixelBytes = qint64(bytesPerPixel) * screenSize.width() * screenSize.height();
+    m_frameBuffer.setFileName(m_folder.filePath("Xvfb_screen0"));
+    m_frameBuffer.open(QIODevice::ReadOnly);
+    const uchar* pixels = m_frameBuffer.map(m_frameBuffer.size() - pixelBytes, pixelBytes);
+    m_screen = QImage(pixels, screenSize.width(), screenSize.height(), QImage::Format_RGB32);
+}
+
+Desktop::~Desktop()
+{
+    qunsetenv("DISPLAY");
+    m_server.terminate();
+    m_server.waitForFinished();
+}
+
+QImage Desktop::picture(const QRect& area) const
+{
+    return m_screen.copy(area);
+}
+
+void Desktop::click(QPoint point)
+{
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+void Desktop::pressKey(const QString& name)
+{
+    xdotool({"key", name});
+}
+
+void Desktop::type(const QString& text)
+{
+    xdotool({"type", "--", text});
+}
+
+void Desktop::xdotool(const QStringList& arguments)
+{
+    if (QProcess::execute("xdotool", arguments) != 0)
+        throw std::runtime_error("xdotool failed");
+}
+
+} // namespace support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace support {
+
+/// A private X display, on which real programs are looked at and clicked from outside. Child processes find
+/// it by themselves. Throws if it cannot start.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+    /// What is on the display at this moment.
+    QImage picture(const QRect& area) const;
+
+    void click(QPoint point);
+    /// A key by its X name, such as "Escape".
+    void pressKey(const QString& name);
+    void type(const QString& text);
+
+private:
+    void xdotool(const QStringList& arguments);
+
+    QTemporaryDir m_folder;
+    QProcess m_server;
+    QFile m_frameBuffer;
+    QImage m_screen;
+};
+
+} // namespace support
