@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "support/pace.h"
 
 #include <QAnimationDriver>
 
@@ -8,11 +8,8 @@
 
 namespace support {
 
-using platform::Duration;
-using namespace std::chrono_literals;
-
 /// Virtual time, for timers and for Qt's animations alike. It stands still until a test advances it.
-class FakeClock : public platform::Clock {
+class FakeClock : public platform::Clock, public Pace {
 public:
     FakeClock();
     ~FakeClock() override;
@@ -21,8 +18,8 @@ public:
     Duration elapsed() const override { return m_elapsed; }
     platform::Pending after(Duration delay, std::function<void()> action) override;
 
-    /// Lets `span` pass, with all the timers, frames and queued events that fall into it.
-    void advance(Duration span);
+    void advance(Duration span) override;
+    bool isVirtual() const override { return true; }
     bool isAnimating() const { return m_frames.isRunning(); }
 
     QDateTime startedAt{QDate(2024, 3, 7), QTime(9, 5, 2)};

@@ -27,7 +27,8 @@ bool isLoading(const QQuickItem* item)
 void Learner::lookAt(QQuickWindow& window)
 {
     m_window = &window;
-    window.installEventFilter(this);
+    if (m_clock.isVirtual())
+        window.installEventFilter(this);
 }
 
 bool Learner::eventFilter(QObject*, QEvent* event)

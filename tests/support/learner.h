@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/fake_clock.h"
+#include "support/pace.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,7 +13,7 @@ namespace support {
 /// off the screen or covered throws, which fails the test. No time passes unless the learner waits.
 class Learner : public QObject {
 public:
-    explicit Learner(FakeClock& clock)
+    explicit Learner(Pace& clock)
         : m_clock(clock)
     {
     }
@@ -65,7 +65,7 @@ private:
     QQuickItem* inSight(const QString& control);
     void sendPointer(QEvent::Type type);
 
-    FakeClock& m_clock;
+    Pace& m_clock;
     QPointer<QQuickWindow> m_window;
     QPointF m_finger;
 };
