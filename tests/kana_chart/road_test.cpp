@@ -159,7 +159,7 @@ TEST_F(StepTip, StaysOnScreenBeneathItsStepEvenAtTheEndOfTheRoad)
 
         EXPECT_NEAR(rectOf("showTip").bottom(), 0.87 * screen.height() - 0.1 * screen.width(), 1);
         EXPECT_NEAR(rectOf("showTip").height(), 0.41 * screen.width(), 1);
-        EXPECT_NEAR(rectOf("showTip").top() - rectOf("step34").bottom(), 20, 1);
+        EXPECT_NEAR(rectOf("showTip").top() - rectOf("step34").bottom(), 20, 2);
     }
 }
 

@@ -54,6 +54,7 @@ void StudyHost::showMorePhonetic(int index, const Ref<records::WordList>& list)
         return;
     CustomPlayMp3::getStance().playMp3(*words->at(index));
     overlay.setData(*words, index);
+    overlay.controlPhonetic()->resetTips();
     overlay.setVisible(true);
 }
 

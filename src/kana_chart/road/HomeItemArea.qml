@@ -5,10 +5,11 @@ import Sorvane.Toolkit
 TapArea {
     required property HomeItem item
 
-    x: item.place.x
-    y: item.place.y
-    width: item.place.width
-    height: item.place.height
+    // On whole pixels, where pictures stay sharp.
+    x: Math.round(item.place.x)
+    y: Math.round(item.place.y)
+    width: Math.round(item.place.width)
+    height: Math.round(item.place.height)
     onPressed: mouse => item.press(Qt.point(mouse.x, mouse.y))
     onPositionChanged: mouse => item.moveTo(Qt.point(mouse.x, mouse.y))
     onCanceled: item.drag()

@@ -13,7 +13,7 @@ Item {
     // How far down this part the visible stretch of the road begins.
     property real viewTop
 
-    y: panel.y
+    y: Math.round(panel.y)
     height: panel.height
 
     Shape {
@@ -21,9 +21,9 @@ Item {
         Trail { tint: root.panel.topColor; strength: 0.26; path: root.panel.walkedTrail }
     }
     Picture {
-        x: root.width * (root.panel.swingsLeft ? 0.19 : 0.81) - width / 2
-        y: Math.min(0.9 * Stage.height, root.height - 0.015 * Stage.height) - height
-        width: Math.min(0.3 * Stage.width, 0.19 * Stage.height)
+        x: Math.round(root.width * (root.panel.swingsLeft ? 0.19 : 0.81) - width / 2)
+        y: Math.round(Math.min(0.9 * Stage.height, root.height - 0.015 * Stage.height)) - height
+        width: Math.round(Math.min(0.3 * Stage.width, 0.19 * Stage.height))
         height: width
         visible: root.panel.mascot !== null
         path: root.panel.landmark

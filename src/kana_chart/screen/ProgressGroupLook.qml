@@ -55,8 +55,7 @@ Scrim {
         }
     }
     CloseButton {
-        x: Theme.gap / 2
-        y: Theme.gap / 2
+        anchors { top: parent.top; right: parent.right; margins: Theme.gap / 2 }
         onClicked: root.panel.close()
     }
 }
