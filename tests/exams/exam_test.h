@@ -31,6 +31,15 @@ protected:
         return screen;
     }
 
+    /// Reviews a book that holds just these questions.
+    void review(const Questions& book)
+    {
+        end();
+        keep("wrongArray", book);
+        start();
+        open({ExamType::WrongTest}, {});
+    }
+
     static ExamAs& engine() { return ExamAs::getInstance(); }
     static const ExamItem& question() { return engine().examAc(); }
     static QString text(const QString& key) { return shell::Config::text(key); }

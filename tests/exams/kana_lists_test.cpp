@@ -16,7 +16,7 @@ protected:
 
     Questions listOf(ExamType type, const records::KanaList& kana)
     {
-        return questionList({type}, kana, random);
+        return questionList({type}, kana, {}, random);
     }
 
     static QList<TermRef> askedIn(const Questions& questions)

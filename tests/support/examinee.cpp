@@ -53,6 +53,21 @@ void Examinee::finish(int mistakes)
     }
 }
 
+void Examinee::type(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.isSpace()) {
+            m_learner.tap(character == ' ' ? "spaceKey" : "nextKey");
+            continue;
+        }
+        QList<QQuickItem*> keys = m_learner.findAll("centerGroup/key");
+        keys.removeIf([&](const QQuickItem* key) { return key->property("text").toString() != character; });
+        if (keys.isEmpty())
+            throw std::runtime_error("The learner finds no key " + QString(character).toStdString());
+        m_learner.tap(*keys.first());
+    }
+}
+
 void Examinee::pickOption(bool rightly)
 {
     const qsizetype right = question().ac.indexOf(question().rightAc);

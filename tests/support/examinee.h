@@ -6,7 +6,7 @@
 
 namespace support {
 
-/// A learner who sits a kana exam and has seen the answers. Every answer is given by real taps.
+/// A learner who sits an exam and has seen the answers. Every answer is given by real taps.
 class Examinee {
 public:
     explicit Examinee(Learner& learner)
@@ -17,6 +17,8 @@ public:
     /// The question on the screen.
     static const exams::ExamItem& question();
 
+    // These know the kinds of question that the kana exams have.
+
     /// Answers up to the verdict: confirms a choice or some handwriting, or finds all pairs that are left.
     void answerRightly();
     /// Confirms a wrong option, or taps one wrong pair.
@@ -26,6 +28,8 @@ public:
     /// Answers until the result panel is there, the first `mistakes` times wrongly.
     void finish(int mistakes = 0);
 
+    /// Taps the keys of a typing question; a line break stands for the key to the next field.
+    void type(const QString& text);
     void pickOption(bool rightly);
     /// The cards of a column that are still to be paired, from the top.
     QList<QQuickItem*> openCards(exams::MatchButton::Side side);

@@ -1,4 +1,6 @@
 #include "exams/screen/exam_group.h"
+#include "support/chip_tapping.h"
+#include "support/exam_samples.h"
 #include "support/examinee.h"
 #include "support/real_kana.h"
 #include "tour/tour.h"
@@ -68,6 +70,71 @@ TEST_P(Tour, KanaExams)
 
     show<ExamGroup>().initExam({ExamType::Kana}, records::KanaList());
     shoot("exam-empty");
+}
+
+TEST_P(Tour, FurtherExams)
+{
+    using namespace support::samples;
+    if (!hasLessons())
+        return;
+    keep("wrongArray", exams::Questions{missedSoundBoard(), missedFillWord()});
+    begin();
+    support::Examinee examinee(learner);
+    ExamGroup* screen = nullptr;
+    const auto open = [&](ExamType type, const exams::ExamInput& input) {
+        if (screen)
+            screen->remove();
+        screen = &show<ExamGroup>();
+        screen->initExam({type}, input);
+        learner.settle();
+    };
+
+    open(ExamType::WrongTest, {});
+    examinee.tapPair();
+    learner.settle();
+    shoot("exam-sound-board");
+    examinee.answerRightly();
+    examinee.carryOn();
+    examinee.type("la riv");
+    shoot("exam-fill-word");
+
+    const exams::Term sentence =
+        term("わたし は まいあさ しちじ に おきて、 でんしゃ で がっこう へ いきます。",
+             "Every morning I get up at seven and go to school by train.");
+    open(ExamType::Exam, exams::ExamParts{.exam = {0, examText(1)}, .book = {1, {sentence}}});
+    examinee.answerWrongly();
+    shoot("exam-choose");
+    examinee.carryOn();
+    support::tapChips(learner, "arrayGroup", {"わたし", "は", "まいあさ"});
+    learner.settle();
+    shoot("exam-sentence");
+
+    open(ExamType::Word, words(3));
+    shoot("exam-word");
+    for (int word = 0; word < 3; ++word) {
+        examinee.answerRightly();
+        examinee.carryOn();
+    }
+    shoot("exam-word-order");
+
+    open(ExamType::Verbs, exams::TermLists{avoir()});
+    shoot("exam-verb-board");
+    examinee.answerRightly();
+    examinee.carryOn();
+    examinee.type("ai\nas\nai\navons\navez\non");
+    shoot("exam-verb-typing");
+    examinee.carryOn();
+    shoot("exam-verb-judged");
+
+    open(ExamType::PhoneticUi, exams::TermLists{{sentence}});
+    learner.drag("recordBtn", {1, 1});
+    examinee.carryOn();
+    learner.settle();
+    shoot("exam-dialogue");
+    learner.tap("tipLabel");
+    learner.open("recordBtn");
+    learner.settle();
+    shoot("exam-dialogue-silent");
 }
 
 } // namespace tour

@@ -28,7 +28,7 @@ void ExamAs::generateExamAc(const ExamParent& parent, const ExamInput& list,
     localPractise = Direction::WordToCn;
 
     m_examData.clear();
-    for (const ExamItem& question : questionList(parent, list, toolkit::random()))
+    for (const ExamItem& question : questionList(parent, list, wrongAc(), toolkit::random()))
         m_examData.append(toolkit::makeRef(question));
     start();
 }
@@ -53,7 +53,11 @@ void ExamAs::cleanAll(const Question& view)
         m_view.clear();
 }
 
-void ExamAs::cleanWrong() {}
+void ExamAs::cleanWrong()
+{
+    if (isReview())
+        m_book.keepUncorrected(m_examData);
+}
 
 void ExamAs::estimateExam(const QString& caption)
 {
@@ -80,7 +84,7 @@ void ExamAs::carryOn()
     if (!m_view)
         return;
     examPlayer().stopMp3Sound();
-    m_screen->resultGroup()->setState(ExamStateGroup::State::Disable);
+    dropAnswer();
     m_view->carryOn();
 }
 
@@ -89,12 +93,19 @@ void ExamAs::upAnswer()
     m_screen->resultGroup()->setState(ExamStateGroup::State::Select);
 }
 
+void ExamAs::dropAnswer()
+{
+    m_screen->resultGroup()->setState(ExamStateGroup::State::Disable);
+}
+
 void ExamAs::showResultState(const Verdict& verdict)
 {
     ExamStateGroup& bar = *m_screen->resultGroup();
     if (verdict.isRight) {
         bar.setState(ExamStateGroup::State::Right);
         countRight();
+        if (isReview() && verdict.mendsMiss)
+            m_examAc->isWrong = false;
         return;
     }
     bar.setRight(verdict.correction);

@@ -19,6 +19,8 @@ struct Verdict {
     bool isRight = false;
     /// What the result bar shows after a wrong answer.
     QString correction = {};
+    /// A right answer is good enough to take the question out of the wrong-answer book.
+    bool mendsMiss = true;
 };
 
 /// The one exam engine: it runs the action button's commands, counts, rates and keeps the wrong-answer book.
@@ -35,12 +37,15 @@ public:
     void getPresentExam(Question& view);
     /// Forgets a view that leaves the screen.
     void cleanAll(const Question& view);
+    /// Takes what a review has corrected out of the book.
     void cleanWrong();
 
     /// The action button's caption is its command.
     void estimateExam(const QString& caption);
     /// The question in the centre has an answer that can be confirmed.
     void upAnswer();
+    /// It no longer has one.
+    void dropAnswer();
     void showResultState(const Verdict& verdict);
     void countRight();
     void countWrong();
@@ -67,6 +72,7 @@ public:
     Direction localPractise = Direction::WordToCn;
 
 private:
+    bool isReview() const { return m_parent.type == ExamType::WrongTest; }
     void confirm();
     void carryOn();
     void noteMiss();

@@ -129,4 +129,9 @@ struct ExamItem {
 
 using Questions = QList<ExamItem>;
 
+inline constexpr int tenseCount = 3;
+
+/// Whether a question has all that its kind needs, which one read from a damaged store may not.
+bool isAskable(const ExamItem& question);
+
 } // namespace exams

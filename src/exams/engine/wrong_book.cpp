@@ -20,6 +20,16 @@ void WrongBook::add(const ExamItem& missed)
     save();
 }
 
+void WrongBook::keepUncorrected(const QList<toolkit::Ref<ExamItem>>& reviewed)
+{
+    m_questions.clear();
+    for (const auto& question : reviewed) {
+        if (question->isWrong)
+            m_questions.append(*question);
+    }
+    save();
+}
+
 void WrongBook::save() const
 {
     Config::per().set(key, m_questions);

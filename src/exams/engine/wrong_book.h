@@ -14,6 +14,8 @@ public:
 
     const Questions& questions() const { return m_questions; }
     void add(const ExamItem& missed);
+    /// Ends a review of the whole book: only the questions that are still marked as missed stay.
+    void keepUncorrected(const QList<toolkit::Ref<ExamItem>>& reviewed);
 
 private:
     void save() const;

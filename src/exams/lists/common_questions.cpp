@@ -30,6 +30,14 @@ QList<qsizetype> groupEndingAt(qsizetype index, qsizetype size, qsizetype listLe
     return group;
 }
 
+QList<TermRef> sharedCopies(const QList<Term>& terms)
+{
+    QList<TermRef> copies;
+    for (const Term& term : terms)
+        copies.append(toolkit::makeRef(term));
+    return copies;
+}
+
 QString bothSidesOf(const Term& term)
 {
     return term.eSub + '\n' + term.cSub;

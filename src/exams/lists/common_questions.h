@@ -15,6 +15,9 @@ ExamItem choiceQuestion(const QList<TermRef>& terms, qsizetype index, const QStr
 /// The indexes of the group of `size` that ends with `index`; none unless it is full or the list ends there.
 QList<qsizetype> groupEndingAt(qsizetype index, qsizetype size, qsizetype listLength);
 
+/// Copies of the terms, for the questions of one exam to share.
+QList<TermRef> sharedCopies(const QList<Term>& terms);
+
 /// The written term and, on a second line, its reading or meaning.
 QString bothSidesOf(const Term& term);
 

@@ -54,7 +54,6 @@ ColumnLayout {
         color: Theme.sky
         edgeColor: Qt.darker(color, 1.2)
         textColor: Theme.white
-        textSize: Theme.titleSize
         onClicked: root.goOnTapped()
     }
     LinkLabel {

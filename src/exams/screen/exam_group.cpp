@@ -1,6 +1,7 @@
 #include "exams/screen/exam_group.h"
 
 #include "exams/engine/exam_player.h"
+#include "exams/questions/sound/dialogue_sound_group.h"
 #include "exams/screen/celebrate_group.h"
 #include "shell/config.h"
 
@@ -96,6 +97,24 @@ void ExamGroup::gotoNextExam()
     m_questions.slide([this] { m_isLast ? offerToFinish() : bindCenter(); });
 }
 
+void ExamGroup::addNextSound()
+{
+    const ExamItemRef next = m_ac.value(m_acNum + 1);
+    if (!next || !isDialogueLine(next->type)) {
+        creatOtherExam();
+        gotoNextExam();
+        return;
+    }
+
+    ++m_acNum;
+    static_cast<DialogueSoundGroup*>(m_questions.centerGroup())->addNextSound(next);
+    bindCenter();
+    if (next == m_ac.last()) {
+        m_resultGroup.sureBtn()->setShowStr(Config::text("exam.gg"));
+        m_resultGroup.sureBtn()->setButtonText(Config::text("exam.gg"));
+    }
+}
+
 void ExamGroup::offerToFinish()
 {
     m_resultGroup.sureBtn()->setShowStr(Config::text("exam.gg"));
@@ -104,7 +123,11 @@ void ExamGroup::offerToFinish()
 
 void ExamGroup::closeExam()
 {
-    !m_isLast && !m_ac.isEmpty() && engine().isExam() ? askToLeave() : close();
+    const bool isUnderWay = !m_isLast && !m_ac.isEmpty();
+    if (isUnderWay && engine().isExam())
+        askToLeave();
+    else
+        close();
 }
 
 void ExamGroup::androidBack()

@@ -39,6 +39,8 @@ public:
     void creatOtherExam();
     /// Slides on, to the next question or to the result.
     void gotoNextExam();
+    /// Adds the next line to the dialogue in the centre, or slides on when that has ended.
+    void addNextSound();
     Q_INVOKABLE void closeExam();
 
     void androidBack() override;

@@ -12,5 +12,5 @@ PressButton {
     color: hasSelect ? "#E0F4FF" : "#FFFFFF"
     edgeColor: hasSelect ? "#90D9EC" : "#E6E6E6"
     textColor: hasSelect ? "#60ADFD" : "#4D4D4D"
-    textSize: Math.round(22 * Theme.dp)
+    textSize: Theme.titleSize
 }

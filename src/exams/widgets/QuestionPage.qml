@@ -8,7 +8,8 @@ Item {
 
     default property alias content: body.data
     property alias heading: examType.text
-    readonly property real pageWidth: Config.nScreenWidth
+    property bool isHeadingQuiet: false
+    property real pageWidth: Config.nScreenWidth
 
     Label {
         id: examType
@@ -16,9 +17,10 @@ Item {
         objectName: "examType"
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.pageWidth - 2.5 * Theme.margin
-        height: 62 * Theme.dp
-        size: Theme.titleSize
-        bold: true
+        height: (root.isHeadingQuiet ? 36 : 62) * Theme.dp
+        size: root.isHeadingQuiet ? Theme.smallSize : Theme.titleSize
+        color: root.isHeadingQuiet ? Theme.inkSoft : Theme.ink
+        bold: !root.isHeadingQuiet
     }
     Item {
         id: body

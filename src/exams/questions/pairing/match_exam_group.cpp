@@ -1,5 +1,6 @@
 #include "exams/questions/pairing/match_exam_group.h"
 
+#include "exams/questions/verb_heading.h"
 #include "exams/screen/exam_group.h"
 #include "shell/config.h"
 #include "toolkit/chance.h"
@@ -10,7 +11,7 @@ using shell::Config;
 
 void MatchExamGroup::initMatchExam(const ExamItemRef& item)
 {
-    ask(item, Config::text("exam.ii"));
+    ask(item, item->verb ? verbHeading(Config::text("exam.t"), *item, " 的") : Config::text("exam.ii"));
     deal(item->leftArray, toolkit::shuffled(item->rightArray, toolkit::random()));
 }
 

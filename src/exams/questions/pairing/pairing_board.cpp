@@ -71,7 +71,9 @@ void PairingBoard::match(MatchButton& first, MatchButton& second)
         return;
     }
     screen().creatOtherExam();
-    engine().showResultState({.isRight = true});
+    // Every board is completed in the end, so a verb counts as known only without a wrong pair.
+    engine().showResultState(
+        {.isRight = true, .mendsMiss = item().type != QuestionKind::Match || !m_hasMissed});
 }
 
 void PairingBoard::mismatch(MatchButton& first, MatchButton& second)
@@ -80,6 +82,7 @@ void PairingBoard::mismatch(MatchButton& first, MatchButton& second)
     second.showEffect(Look::WrongSelect);
     if (!engine().isBreakExam())
         play(second);
+    m_hasMissed = true;
     miss(first);
 }
 

@@ -37,6 +37,7 @@ private:
     toolkit::PanelList<MatchButton> m_cards{this};
     MatchButton* m_preMatchBtn = nullptr;
     int m_matchNum = 0;
+    bool m_hasMissed = false;
 };
 
 } // namespace exams
