@@ -8,8 +8,8 @@ namespace support {
 records::KanaList realKana(qsizetype count, qsizetype skipped)
 {
     records::KanaList kana;
-    for (const QString& identifier : identifiersOf(kana_chart::ContentKind::KannaLearn))
-        kana += kana_files::row(identifier.mid(1).toInt());
+    for (const QString& row : identifiersOf(kana_chart::ContentKind::KannaLearn))
+        kana += kana_files::row(row.sliced(1).toInt());
     return kana.mid(skipped, count);
 }
 

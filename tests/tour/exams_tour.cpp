@@ -13,8 +13,6 @@ using support::realKana;
 
 TEST_P(Tour, KanaExams)
 {
-    if (!hasLessons())
-        return;
     begin();
     support::Examinee examinee(learner);
 
@@ -75,8 +73,6 @@ TEST_P(Tour, KanaExams)
 TEST_P(Tour, FurtherExams)
 {
     using namespace support::samples;
-    if (!hasLessons())
-        return;
     keep("wrongArray", exams::Questions{missedSoundBoard(), missedFillWord()});
     begin();
     support::Examinee examinee(learner);
