@@ -164,6 +164,17 @@ TEST_F(Activities, OnlyAFlawlessGameCompletesItsRow)
     EXPECT_EQ(savedStates(), "###>... s...... s...... s........ s....");
 }
 
+TEST_F(Activities, ARowWonInOneLanguageCanStillBeWonInAnother)
+{
+    for (const char* language : {"cn", "fr"}) {
+        openChartAt(1, language);
+        open("step1", "doubleBtnTwo");
+        match_game::win(learner);
+        learner.open("continueLearn");
+        EXPECT_EQ(savedStates(), "##>.... s...... s...... s........ s....") << language;
+    }
+}
+
 TEST_F(Activities, AChapterTestWinsATrophyWhoseRankOnlyImproves)
 {
     openChartAt(6);
