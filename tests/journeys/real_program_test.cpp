@@ -14,7 +14,12 @@ namespace {
 
 class RealProgram : public testing::Test {
 protected:
-    void tap(const QString& text) { desktop.click(reader.waitFor(text).place.center()); }
+    void tap(const QString& pattern) { desktop.click(reader.waitFor(pattern).place.center()); }
+    void tapExactly(const QString& name) { tap('^' + name + '$'); }
+    void waitUntilGone(const QString& pattern)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.reads(pattern); }, 30'000)) << pattern;
+    }
     void leaveThroughTheExitDialog()
     {
         reader.waitFor("日语课程");
@@ -30,18 +35,14 @@ protected:
     void agree()
     {
         app.launch();
-        reader.waitFor("不同意");
-        for (const auto& control : reader.controls()) {
-            if (control.name == "同意")
-                desktop.click(control.place.center());
-        }
+        tapExactly("同意");
     }
 
     support::Desktop desktop;
     support::SoundRoom room;
     support::ScreenReader reader;
-    support::LocalServer server;
-    support::RealApp app{server};
+    std::optional<support::LocalServer> server{std::in_place};
+    support::RealApp app{*server};
 };
 
 TEST_F(RealProgram, TypedFeedbackReachesTheServer)
@@ -54,14 +55,54 @@ TEST_F(RealProgram, TypedFeedbackReachesTheServer)
     tap("提交");
     reader.waitFor("提交成功");
 
-    const QJsonDocument record = QJsonDocument::fromJson(support::readFile(server.recordsFile()));
+    const QJsonDocument record = QJsonDocument::fromJson(support::readFile(server->recordsFile()));
     EXPECT_EQ(record["fields"]["field_3"].toString(), "Is \"wo\" <really> silent?");
     EXPECT_TRUE(record["fields"]["field_8"].toString().endsWith("_com.tovexa.sorvane"));
 
     desktop.pressKey("Escape");
     desktop.pressKey("Escape");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !reader.reads("选择母语"); }, 30'000));
+    waitUntilGone("选择母语");
     leaveThroughTheExitDialog();
+}
+
+TEST_F(RealProgram, ALessonIsHeardAGameIsWonAndAllIsKept)
+{
+    agree();
+    tap("第2课");
+    reader.waitFor("返回");
+    EXPECT_TRUE(room.hearsSomething());
+    desktop.pressKey("Escape");
+
+    tap("五十音图");
+    tap("假名与五个元音");
+    tap("开始学习");
+    reader.waitFor("日语怎么写");
+    waitUntilGone("加载中");
+    tap("关闭");
+    waitUntilGone("关闭");
+    tap("あ、い");
+    tap("游戏闯关");
+    tap("开始游戏");
+    for (const QString face :
+         {"あ", "ア", "a", "イ", "i", "い", "u", "う", "ウ", "え", "エ", "e", "お", "オ", "o"})
+        tapExactly(face);
+    reader.waitFor("闯关成功");
+    tap("继续学习");
+    waitUntilGone("关闭");
+    tap("返回");
+    leaveThroughTheExitDialog();
+
+    // With its server gone, the lesson can only come from the device.
+    server.reset();
+    app.launch("fr");
+    tap("第2课");
+    reader.waitFor("返回");
+    EXPECT_TRUE(room.hearsSomething());
+    desktop.pressKey("Escape");
+    tap("五十音图");
+    tap("か、き");
+    reader.waitFor("カ、キ");
+    EXPECT_FALSE(reader.reads("请先点亮"));
 }
 
 } // namespace

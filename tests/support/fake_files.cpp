@@ -14,6 +14,8 @@ platform::Pending FakeFiles::read(const QString& path, Delivery deliver)
 {
     pathsRead.append(path);
     return m_clock.after(readTime, [this, path, deliver] {
+        if (!exists(path))
+            pathsMissed.append(path);
         deliver(exists(path) ? std::optional(readFile(locate(path))) : std::nullopt);
     });
 }

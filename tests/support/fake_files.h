@@ -23,6 +23,7 @@ public:
     void restore(const QString& path) { m_replaced.remove(path); }
 
     QStringList pathsRead;
+    QStringList pathsMissed;
     /// A read takes a moment, so that a test can act while it runs.
     platform::Duration readTime{5};
     bool refusesWrites = false;

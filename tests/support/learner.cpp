@@ -101,6 +101,13 @@ QList<QQuickItem*> Learner::findAll(const QString& control)
     return scene::itemsAt(root(), control);
 }
 
+QList<QQuickItem*> Learner::controls()
+{
+    QList<QQuickItem*> items = scene::visibleItems(root());
+    items.removeIf(std::not_fn(scene::takesTouches));
+    return items;
+}
+
 QStringList Learner::clippedTexts()
 {
     QStringList texts;

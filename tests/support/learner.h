@@ -36,6 +36,8 @@ public:
     QQuickItem& find(const QString& control);
     /// Every visible item of that name, in sight or not.
     QList<QQuickItem*> findAll(const QString& control);
+    /// Everything that takes touches, in sight or not.
+    QList<QQuickItem*> controls();
     QStringList clippedTexts();
     QImage screenshot();
 

@@ -17,12 +17,6 @@ bool isLabel(const QQuickItem* item)
     return item->inherits("QQuickText");
 }
 
-bool takesTouches(const QQuickItem* item)
-{
-    // A label accepts presses only for the sake of links.
-    return item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton && !isLabel(item);
-}
-
 bool isAbove(QQuickItem* upper, QQuickItem* lower)
 {
     const QList<QQuickItem*> order = visibleItems(lower->window()->contentItem());
@@ -51,6 +45,12 @@ QList<QQuickItem*> itemsAt(QQuickItem* root, const QString& path)
             found += rest.isEmpty() ? QList{item} : itemsAt(item, rest);
     }
     return found;
+}
+
+bool takesTouches(const QQuickItem* item)
+{
+    // A label accepts presses only for the sake of links.
+    return item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton && !isLabel(item);
 }
 
 QQuickItem* touchedAt(QQuickItem* root, QPointF point)

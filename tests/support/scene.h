@@ -9,6 +9,7 @@ namespace support::scene {
 QList<QQuickItem*> visibleItems(QQuickItem* root);
 /// The visible items at a path of object names, as in "exitGroup/cancel"; levels may be skipped.
 QList<QQuickItem*> itemsAt(QQuickItem* root, const QString& path);
+bool takesTouches(const QQuickItem* item);
 /// The item that a touch at `point` would reach first.
 QQuickItem* touchedAt(QQuickItem* root, QPointF point);
 

@@ -3,6 +3,7 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace support {
@@ -15,6 +16,8 @@ const QString rootPath = "/org/a11y/atspi/accessible/root";
 constexpr uint showingBit = 1U << 25;
 constexpr uint screenCoordinates = 0;
 constexpr auto patience = 60s;
+/// The app may at that moment be waiting for an answer of ours.
+constexpr int answerMilliseconds = 2000;
 constexpr int glanceMilliseconds = 100;
 
 QStringList pathsIn(const QVariant& references)
@@ -67,23 +70,24 @@ QList<ScreenReader::Control> ScreenReader::controls()
     return controls;
 }
 
-ScreenReader::Control ScreenReader::waitFor(const QString& text)
+ScreenReader::Control ScreenReader::waitFor(const QString& pattern)
 {
     std::optional<Control> before;
     for (const QDeadlineTimer limit(patience); !limit.hasExpired(); QTest::qWait(glanceMilliseconds)) {
-        const std::optional<Control> now = find(text);
+        const std::optional<Control> now = find(pattern);
         if (now && before && now->place == before->place)
             return *now;
         before = now;
     }
-    throw std::runtime_error("The screen never showed " + text.toStdString());
+    throw std::runtime_error("The screen never showed " + pattern.toStdString());
 }
 
-std::optional<ScreenReader::Control> ScreenReader::find(const QString& text)
+std::optional<ScreenReader::Control> ScreenReader::find(const QString& pattern)
 {
     const QList<Control> all = controls();
-    const auto topmost =
-        std::find_if(all.rbegin(), all.rend(), [&](const Control& one) { return one.name.contains(text); });
+    const auto topmost = std::find_if(all.rbegin(), all.rend(), [&](const Control& one) {
+        return one.name.contains(QRegularExpression(pattern));
+    });
     return topmost == all.rend() ? std::nullopt : std::optional(*topmost);
 }
 
@@ -105,7 +109,7 @@ QVariant ScreenReader::ask(const QString& path, const QString& interface, const 
         return {};
     QDBusMessage question = QDBusMessage::createMethodCall(m_app, path, interface, method);
     question.setArguments(arguments);
-    const QDBusMessage answer = m_bus->call(question, QDBus::BlockWithGui);
+    const QDBusMessage answer = m_bus->call(question, QDBus::Block, answerMilliseconds);
     return answer.type() == QDBusMessage::ReplyMessage ? answer.arguments().value(0) : QVariant();
 }
 

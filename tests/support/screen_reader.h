@@ -21,16 +21,16 @@ public:
 
     /// What is showing, from the bottommost to the topmost.
     QList<Control> controls();
-    /// Waits until something whose name contains `text` shows and stands still; gives the topmost. Throws in
-    /// vain.
-    Control waitFor(const QString& text);
-    bool reads(const QString& text) { return find(text).has_value(); }
+    /// Waits until something whose name matches `pattern` shows and stands still; gives the topmost. Throws
+    /// in vain.
+    Control waitFor(const QString& pattern);
+    bool reads(const QString& pattern) { return find(pattern).has_value(); }
 
 private:
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
-    std::optional<Control> find(const QString& text);
+    std::optional<Control> find(const QString& pattern);
     void collect(const QString& path, QList<Control>& controls);
     QVariant ask(const QString& path, const QString& interface, const QString& method,
                  const QVariantList& arguments = {});

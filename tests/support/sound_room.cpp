@@ -36,4 +36,17 @@ QString SoundRoom::control(const QStringList& arguments)
     return pactl.readAllStandardOutput();
 }
 
+bool SoundRoom::hearsSomething()
+{
+    constexpr int loud = 16;
+    constexpr int silence = 128;
+    QProcess ear;
+    ear.start("parec", {"--device=mic", "--format=u8", "--channels=1", "--latency-msec=50"});
+    const auto isLoud = [](char sample) { return std::abs(static_cast<uchar>(sample) - silence) > loud; };
+    const bool hasHeard = QTest::qWaitFor([&] { return std::ranges::any_of(ear.readAll(), isLoud); }, 30'000);
+    ear.kill();
+    ear.waitForFinished();
+    return hasHeard;
+}
+
 } // namespace support

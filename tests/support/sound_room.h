@@ -13,6 +13,8 @@ public:
 
     /// Runs pactl on the room and gives back what it printed.
     QString control(const QStringList& arguments);
+    /// Listens until something is loud in the room, or for half a minute.
+    bool hearsSomething();
 
 private:
     QProcess m_server;

@@ -23,8 +23,9 @@ void failOnWarnings()
     qInstallMessageHandler(judge);
 }
 
-ExpectedWarning::ExpectedWarning(QString text)
+ExpectedWarning::ExpectedWarning(QString text, Certainty certainty)
     : m_text(std::move(text))
+    , m_isOwed(certainty == MustCome)
 {
     expected.append(this);
 }
@@ -32,13 +33,13 @@ ExpectedWarning::ExpectedWarning(QString text)
 ExpectedWarning::~ExpectedWarning()
 {
     expected.removeOne(this);
-    EXPECT_TRUE(m_hasCome) << "no warning said " << m_text;
+    EXPECT_FALSE(m_isOwed) << "no warning said " << m_text;
 }
 
 bool ExpectedWarning::accept(const QString& message)
 {
     const bool matches = message.contains(m_text);
-    m_hasCome = m_hasCome || matches;
+    m_isOwed = m_isOwed && !matches;
     return matches;
 }
 

@@ -7,10 +7,12 @@ namespace support {
 /// From now on, a warning from Qt or QML fails the running test.
 void failOnWarnings();
 
-/// Lets warnings that contain `text` pass for as long as it lives, and fails the test if none came.
+/// Lets warnings that contain `text` pass for as long as it lives.
 class ExpectedWarning {
 public:
-    explicit ExpectedWarning(QString text);
+    enum Certainty { MustCome, MayCome };
+
+    explicit ExpectedWarning(QString text, Certainty certainty = MustCome);
     ~ExpectedWarning();
     Q_DISABLE_COPY_MOVE(ExpectedWarning)
 
@@ -18,7 +20,7 @@ public:
 
 private:
     QString m_text;
-    bool m_hasCome = false;
+    bool m_isOwed;
 };
 
 } // namespace support
