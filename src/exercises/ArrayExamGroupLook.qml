@@ -33,21 +33,29 @@ Item {
 
                 objectName: "examTitle"
                 width: parent.width
-                height: Math.max(translation.height, speaker.height) + 2 * speaker.x
+                height: Math.max(translation.height + 2 * Theme.margin, mascot.height)
                 accessibleName: translation.text
                 onClicked: root.panel.playLine()
 
+                Picture {
+                    id: mascot
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.round(84 * Theme.dp)
+                    height: width
+                    path: "Asset/HomeAsset/dog.jpg"
+                }
                 Rectangle {
-                    anchors.fill: parent
+                    anchors { fill: parent; leftMargin: mascot.width }
                     radius: Theme.largeRadius
                     color: Theme.skyPale
                 }
                 Rectangle {
                     id: speaker
 
-                    x: 14 * Theme.dp
+                    x: mascot.width + 12 * Theme.dp
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.touch
+                    width: 40 * Theme.dp
                     height: width
                     radius: width / 2
                     color: prompt.down ? Theme.skyDeep : Theme.sky
@@ -57,7 +65,7 @@ Item {
                 Label {
                     id: translation
 
-                    anchors { left: speaker.right; right: parent.right; margins: speaker.x; verticalCenter: parent.verticalCenter }
+                    anchors { left: speaker.right; right: parent.right; margins: 12 * Theme.dp; verticalCenter: parent.verticalCenter }
                     text: root.panel.examTitle
                 }
             }

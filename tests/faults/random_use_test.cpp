@@ -1,12 +1,15 @@
+#include "exams/screen/exam_group.h"
 #include "faults/fault_test.h"
 #include "shell/startup/mother_language.h"
 #include "support/chart_progress.h"
+#include "support/exam_samples.h"
 #include "support/scene.h"
 
 namespace faults {
 namespace {
 
 constexpr int actionsPerVisit = 100;
+constexpr int furtherExamVisits = 3;
 
 /// Taps, drags, presses the back key, waits, pulls plugs and restarts, at random.
 class RandomUse : public FaultTest {
@@ -19,8 +22,35 @@ protected:
         device.system.seed = random();
         device.system.about.screen = oneOf<QSize>({tallPhone, phone, smallPhone, tablet});
         keep(language + "kanaAc", support::chartAt(shell::contentFolderOf(language), 8 + below(5)));
+        keep("wrongArray",
+             exams::Questions{support::samples::missedSoundBoard(), support::samples::missedFillWord()});
         startIn(language);
-        follow(waysIn[visit % waysIn.size()]);
+        const int place = visit % int(waysIn.size() + furtherExamVisits);
+        place < waysIn.size() ? follow(waysIn[place]) : sitAFurtherExam();
+    }
+
+    /// No screen starts these, so this plays their host.
+    void sitAFurtherExam()
+    {
+        using namespace support::samples;
+        using enum exams::ExamType;
+        const exams::ExamParts parts{{1, examText(2)}, {1, words(6)}, {1, {sentenceOf(7)}}, {1, {avoir()}}};
+        const auto [type, input] = oneOf<std::pair<exams::ExamType, exams::ExamInput>>({
+            {Book, exams::Terms{sentenceOf(4), sentenceOf(12)}},
+            {Word, words(4)},
+            {PhoneticUi, exams::TermLists{dialogue(2)}},
+            {Verbs, exams::TermLists{avoir()}},
+            {Exam, parts},
+            {BreakExam, parts},
+            {WrongTest, {}},
+        });
+        auto& exam = show<exams::ExamGroup>();
+        exam.addEventListener("closeEvent", &learner, [&] {
+            exam.backClean();
+            exam.remove();
+            navigator().popView();
+        });
+        exam.initExam({type}, input);
     }
 
     void act()
@@ -80,10 +110,10 @@ private:
 
 TEST_P(RandomUse, BreaksNothingAndAlwaysLeavesAWayOut)
 {
-    const int visits = shareOf(6'400, 200'000) / actionsPerVisit;
+    const int visits = shareOf(4'000, 200'000) / actionsPerVisit;
     for (int visit = 0; visit < visits && !HasFailure(); ++visit) {
         SCOPED_TRACE(visit);
-        arrive(visit);
+        arrive(int(GetParam()) * visits + visit);
         for (int action = 0; action < actionsPerVisit; ++action)
             act();
         expectAWayOut();

@@ -1,4 +1,6 @@
 #include "lessons/screen/class_view.h"
+#include "lessons/store/down_load.h"
+#include "support/chip_tapping.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -48,6 +50,15 @@ TEST_P(Tour, Lessons)
 
     learner.open("tabBar/list");
     shoot("lesson-exercises");
+    QStringList chips = chipsIn(learner, "arrayGroup");
+    tapChips(learner, "arrayGroup", chips.first(2));
+    learner.open("sureBtn");
+    shoot("lesson-exercise-wrong");
+    learner.open("sureBtn");
+    chips = exercises::exercisesOf(lessons::DownLoad::getInstance().lesson().allSubArray).at(1).listAc;
+    tapChips(learner, "arrayGroup", chips);
+    learner.open("sureBtn");
+    shoot("lesson-exercise-right");
     learner.open("tabBar/record");
     shoot("lesson-recorder");
     for (int line = 0; line < 5; ++line)

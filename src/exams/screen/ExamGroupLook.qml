@@ -24,7 +24,7 @@ Scrim {
     ProgressGroupLook {
         anchors.left: close.right
         anchors.verticalCenter: close.verticalCenter
-        width: Math.min(0.85 * root.width, root.width - x - Theme.gap)
+        width: Math.min(0.85 * root.width, root.width - x - Theme.margin)
         height: close.height
         visible: !root.panel.hasNoQuestions
         panel: root.panel.progress

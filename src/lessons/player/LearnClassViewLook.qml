@@ -71,6 +71,8 @@ Item {
     Lazy {
         anchors.fill: parent
         active: root.panel.playOverGroup.visible
+        // One card at a time.
+        opacity: root.panel.popUpProgress.visible ? 0 : 1
 
         PlayOverCard { panel: root.panel }
     }

@@ -43,7 +43,7 @@ Scrim {
         width: tabBar.width / 3
         height: Math.ceil(44 * Theme.dp)
         bar: root.panel.tabBar
-        picture: `Asset/classViewAsset/${stem}${chosen ? "Blue" : "White"}.png`
+        picture: chosen ? `Asset/classViewAsset/${stem}Blue.png` : `Asset/classViewAsset/${stem}White.png`
         backColor: root.color
         chosenTextColor: Theme.skyDeep
     }

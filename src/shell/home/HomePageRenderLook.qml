@@ -15,8 +15,9 @@ TapArea {
     Rectangle {
         id: card
 
-        anchors.centerIn: parent
-        width: root.width - 0.1 * root.height
+        x: (root.width - width) / 2
+        y: Math.round(0.05 * root.height)
+        width: root.width - 2 * Math.round(0.05 * root.height)
         height: 0.9 * root.height
         radius: Theme.radius
         color: Theme.white
@@ -24,10 +25,10 @@ TapArea {
         Picture {
             id: picture
 
-            x: 5 * Theme.dp
+            x: Math.round(5 * Theme.dp)
             y: x
             width: card.width - 2 * x
-            height: 0.75 * width
+            height: Math.round(0.75 * width)
             path: root.panel.source
             asynchronous: true
 
