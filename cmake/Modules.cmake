@@ -48,5 +48,12 @@ function(sorvane_add_module name)
     set_target_properties(sorvane_${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(sorvane_${name} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         DEPENDENCIES QtQuick ${arg_IMPORTS} QML_FILES ${looks})
+
+    # The byte code of all its looks is compiled in one go.
+    get_target_property(byte_code sorvane_${name} SOURCES)
+    list(FILTER byte_code INCLUDE REGEX "_qml\\.cpp$")
+    set_source_files_properties(${byte_code} PROPERTIES UNITY_GROUP looks)
+    set_target_properties(sorvane_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+
     set_property(GLOBAL APPEND PROPERTY SORVANE_QML_PLUGINS sorvane_${name}plugin)
 endfunction()
