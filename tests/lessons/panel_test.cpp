@@ -20,6 +20,13 @@ protected:
         }
         keep(Config::Key::likeAc, likeAc);
     }
+
+    void loopFavourites()
+    {
+        learner.tap("loopBtn");
+        learner.tap("likeList/row0");
+        waitToHear("Word/1");
+    }
 };
 
 TEST_F(LessonPanel, ShowsFavouritesThenNotesWordsAndLines)
@@ -142,6 +149,55 @@ TEST_F(LessonPanel, FavouritesFollowTheRomajiSwitchAndAreDeletedForGood)
 
     learner.tap("sub");
     EXPECT_TRUE(learner.reads(Config::text("lesson.panel.nothing")));
+}
+
+TEST_F(LessonPanel, TheMenusFavouritesFallSilentWhenTheirViewLeavesOrIsCovered)
+{
+    keepFavourites({"あ"});
+    openFirstLesson();
+    learner.tap("tabBar/list");
+    learner.open("menu");
+    learner.tap("collectFile");
+    loopFavourites();
+    back();
+    back();
+    EXPECT_FALSE(isInLesson());
+    EXPECT_EQ(sound(), "");
+
+    device.http.latency = 200ms;
+    learner.tap("tile2");
+    learner.tap("keyBtn");
+    loopFavourites();
+    ASSERT_FALSE(isInLesson());
+    learner.waitUntil([this] { return isInLesson(); });
+    EXPECT_EQ(sound(), "");
+    back();
+    EXPECT_TRUE(learner.sees("tile2"));
+}
+
+TEST_F(LessonPanel, TheBackKeyLeavesAWayOutOfTheMenusFavouritesAndChooserOnEveryView)
+{
+    const std::pair<std::function<void()>, QString> hosts[] = {
+        {[this] { startIn("cn"); }, "menu"},
+        {[this] { openFirstLesson(); }, "menu"},
+        {[this] { startIn("vi"); }, "slid"},
+    };
+    const std::pair<QString, QString> overlays[] = {{"collectFile", "messageGroup"},
+                                                    {"langueBtn", "langueView"}};
+    for (const auto& [reachHost, menuControl] : hosts) {
+        reachHost();
+        for (const auto& [entry, overlay] : overlays) {
+            learner.open(menuControl);
+            learner.tap(entry);
+            back();
+            // No view's back key closes the favourites, and only the home view's closes the chooser.
+            if (learner.sees(overlay))
+                learner.tap(overlay + "/close");
+            else
+                back();
+            EXPECT_TRUE(learner.sees(menuControl)) << overlay;
+        }
+    }
 }
 
 TEST_F(LessonPanel, NotesInMarkupAreSizedForTheScreen)

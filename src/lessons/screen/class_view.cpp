@@ -105,7 +105,6 @@ void ClassView::close()
 {
     cleanTab();
     ControlData::getInstance().cleanAll();
-    m_slideBar.messageGroup()->setVisible(false);
     m_slideBar.cleanEvent();
     navigator().popView();
 }

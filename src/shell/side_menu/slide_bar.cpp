@@ -15,7 +15,7 @@ constexpr qreal drawerWidthDp = 340;
 
 } // namespace
 
-SlideBar::SlideBar(QObject* host, const SideMenuLinks& links)
+SlideBar::SlideBar(toolkit::View* host, const SideMenuLinks& links)
     : Panel(host)
     , m_move1(&m_slideBar, "x", openingTime)
     , m_move2(&m_slideBar, "x", closingTime, QEasingCurve::InCubic)
@@ -32,6 +32,10 @@ SlideBar::SlideBar(QObject* host, const SideMenuLinks& links)
     hearSwitches();
     m_feeBack.addEventListener(FeedBackGroup::OPEN_USE_QUESTION_EVENT, this,
                                [this] { showText(PrivateGroup::Kind::UseQuestion); });
+
+    // The favourites must not play on when the view leaves, or when a lesson that has arrived covers it.
+    for (const auto signal : {&Panel::removed, &Panel::enabledChanged})
+        connect(host, signal, this, [this] { m_messageGroup->setVisible(false); });
 }
 
 void SlideBar::clickMove()

@@ -4,6 +4,7 @@
 #include "shell/side_menu/feed_back_group.h"
 #include "shell/side_menu/mother_langue.h"
 #include "shell/side_menu/private_group.h"
+#include "toolkit/panels/navigator.h"
 
 namespace shell {
 
@@ -28,7 +29,7 @@ class SlideBar : public toolkit::Panel {
 public:
     enum class Direction { Left, Right };
 
-    SlideBar(QObject* host, const SideMenuLinks& links);
+    SlideBar(toolkit::View* host, const SideMenuLinks& links);
 
     /// Opens a closed menu and closes an open one.
     Q_INVOKABLE void clickMove();
