@@ -2,6 +2,8 @@
 #include "shell/home/sorvane_janpanese_view.h"
 #include "support/app_test.h"
 
+#include <QAccessible>
+
 namespace shell {
 namespace {
 
@@ -77,6 +79,19 @@ TEST_F(SideMenu, SwitchesFollowTapsAndDragsAndOnlyTwoAreKept)
     EXPECT_FALSE(Config::isLoopAll);
     EXPECT_FALSE(menu().lmControl()->isOn());
     EXPECT_FALSE(Config::isOpenMusic.value());
+}
+
+TEST_F(SideMenu, AScreenReaderCanWorkTheControlsThatActOnAPress)
+{
+    startIn("cn");
+    for (const QString control : {"menu", "localLoop", "collectFile", "messageGroup/close"}) {
+        QAccessible::queryAccessibleInterface(&learner.find(control))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        learner.settle();
+    }
+    EXPECT_TRUE(Config::isLoopLocal);
+    EXPECT_TRUE(learner.sees("collectFile"));
 }
 
 TEST_F(SideMenu, TextsListAndRowsFollowTheChosenLanguage)

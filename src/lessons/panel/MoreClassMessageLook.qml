@@ -42,6 +42,7 @@ Scrim {
             anchors { right: parent.right; rightMargin: Theme.gap / 2; verticalCenter: parent.verticalCenter }
             color: Theme.white
             onPressed: root.panel.close()
+            Accessible.onPressAction: root.panel.close()
         }
     }
 

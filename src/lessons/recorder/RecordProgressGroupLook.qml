@@ -62,6 +62,7 @@ Item {
             height: width
             accessibleName: `${track.playing ? Config.language.text("lesson.stop") : Config.language.text("lesson.play")} ${track.caption}`
             onPressed: track.toggled()
+            Accessible.onPressAction: track.toggled()
 
             Picture {
                 anchors { fill: parent; margins: 5 * Theme.dp }

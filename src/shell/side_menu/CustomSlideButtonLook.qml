@@ -12,6 +12,8 @@ TapArea {
     preventStealing: true
     Accessible.role: Accessible.CheckBox
     Accessible.checked: panel.isOn
+    Accessible.onPressAction: panel.toggle()
+    Accessible.onToggleAction: panel.toggle()
     onPressed: mouse => root.panel.press(mouse.x)
     onPositionChanged: mouse => root.panel.move(mouse.x)
     onReleased: panel.release()

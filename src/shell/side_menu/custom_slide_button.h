@@ -34,6 +34,7 @@ public:
     qreal slotWidth() const;
     qreal slideWidth() const;
 
+    Q_INVOKABLE void toggle() { setState(isOn() ? State::Off : State::On); }
     Q_INVOKABLE void press(qreal pointerX);
     Q_INVOKABLE void move(qreal pointerX);
     Q_INVOKABLE void release();

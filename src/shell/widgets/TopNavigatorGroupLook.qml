@@ -1,3 +1,4 @@
+import QtQuick
 import Sorvane.Shell
 import Sorvane.Toolkit
 
@@ -34,6 +35,7 @@ TopBar {
             color: Theme.white
             accessibleName: Config.language.text("access.menu")
             onPressed: root.panel.pressMenu()
+            Accessible.onPressAction: root.panel.pressMenu()
         }
     ]
 }
