@@ -2,6 +2,7 @@
 
 #include "lessons/store/media_address.h"
 #include "shell/config.h"
+#include "shell/startup/mother_language.h"
 
 #include <QLocale>
 
@@ -37,7 +38,7 @@ Spoken spokenOf(const XmlElement& element, unsigned id, const QString& language,
     Spoken spoken;
     spoken.jSub = element.attribute("jpSub");
     spoken.lSub = element.attribute("lmSub");
-    spoken.cSub = element.attribute(language.contains("cn") ? "cnSub" : language + "Sub");
+    spoken.cSub = element.attribute(shell::isForeignLanguage(language) ? language + "Sub" : "cnSub");
     spoken.saveUrl = QString::number(id) + soundPath;
     spoken.mp3 = media_address::local(id, spoken.saveUrl);
     spoken.mp3Server = media_address::onServer(spoken.saveUrl);

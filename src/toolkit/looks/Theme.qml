@@ -19,8 +19,6 @@ QtObject {
     readonly property color sun: "#FFC53D"
     readonly property color sunPale: "#FFF4D6"
     readonly property color leaf: "#3DBE7A"
-    readonly property color leafPale: "#DDF6E8"
-    readonly property color plum: "#8E7CF0"
     readonly property color scrim: "#99152635"
     readonly property color shade: "#2E0A6AA8"
 

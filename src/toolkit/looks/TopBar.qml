@@ -6,7 +6,6 @@ Scrim {
     id: root
 
     property alias title: titleLabel.text
-    property alias titleColor: titleLabel.color
     property alias japanese: titleLabel.japanese
     property alias leading: leading.data
     property alias trailing: trailing.data
