@@ -34,7 +34,7 @@ void Learner::lookAt(QQuickWindow& window)
 bool Learner::eventFilter(QObject*, QEvent* event)
 {
     // Painting frames that nobody looks at would take most of a test's time.
-    return event->type() == QEvent::UpdateRequest;
+    return event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
 }
 
 void Learner::wait(Duration span)
