@@ -48,7 +48,7 @@ protected:
     }
 
     // A damaged path names a picture that is not there.
-    ExpectedWarning missingPicture{"QML Picture", ExpectedWarning::MayCome};
+    ExpectedWarning missingPicture{"Picture: ", ExpectedWarning::MayCome};
 };
 
 TEST_P(DamagedInput, MutatedContentAndNoticesCrashNothing)
