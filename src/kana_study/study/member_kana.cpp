@@ -3,8 +3,6 @@
 #include "kana_study/study_events.h"
 #include "kana_study/words/word_text.h"
 
-#include <QRegularExpression>
-
 namespace kana_study {
 
 MemberKana::MemberKana(QObject* host)
@@ -31,9 +29,7 @@ void MemberKana::stopAll()
 
 QString MemberKana::swfStr() const
 {
-    static const QRegularExpression numbered(R"(/(\d+-\d+)\.jpg$)");
-    const QRegularExpressionMatch match = numbered.match(writeImg());
-    return match.hasMatch() ? "Asset/jpWrite/swf/" + match.captured(1) : QString();
+    return toolkit::strokeClipStem(writeImg());
 }
 
 QVariantList MemberKana::jpWord() const

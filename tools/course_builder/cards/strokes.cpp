@@ -2,10 +2,10 @@
 
 #include "engine/source_error.h"
 #include "engine/xml.h"
+#include "toolkit/strokes/stroke_path.h"
 
 #include <QLineF>
 #include <QMap>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -18,34 +18,6 @@ constexpr double costPerDegree = 0.01; // of turning away from straight behind t
 constexpr int degreesPerTry = 15;
 constexpr int halfTurn = 180;
 constexpr int samplesPerStroke = 60;
-
-QList<QPointF> pointsIn(const QString& text)
-{
-    static const QRegularExpression point(R"((-?[\d.]+)[ ,]+(-?[\d.]+))");
-    QList<QPointF> points;
-    for (const auto& match : point.globalMatch(text))
-        points << QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
-    return points;
-}
-
-QPainterPath parseStroke(const QString& data, const QString& file)
-{
-    static const QRegularExpression segment("([A-Za-z])([^A-Za-z]*)");
-    QPainterPath path;
-    for (const auto& match : segment.globalMatch(data)) {
-        const QString command = match.captured(1);
-        const QList<QPointF> points = pointsIn(match.captured(2));
-        if (command == "M" && points.size() == 1 && path.isEmpty())
-            path.moveTo(points[0]);
-        else if (command == "L" && points.size() == 1)
-            path.lineTo(points[0]);
-        else if (command == "C" && points.size() == 3)
-            path.cubicTo(points[0], points[1], points[2]);
-        else
-            throw SourceError(file, "a stroke is one M followed by L and C, not " + match.captured());
-    }
-    return path;
-}
 
 QList<QPointF> inkOf(const Strokes& strokes)
 {
@@ -82,8 +54,12 @@ Strokes readStrokes(const QString& svgFile)
 {
     const pugi::xml_document document = readXml(svgFile);
     Strokes strokes;
-    for (const pugi::xpath_node& path : document.select_nodes("//path"))
-        strokes << parseStroke(path.node().attribute("d").value(), svgFile);
+    for (const pugi::xpath_node& path : document.select_nodes("//path")) {
+        const QString data = path.node().attribute("d").value();
+        strokes << toolkit::strokeOf(data);
+        if (strokes.last().isEmpty())
+            throw SourceError(svgFile, "a stroke is one M followed by L and C, not " + data);
+    }
     if (strokes.isEmpty())
         throw SourceError(svgFile, "has no strokes");
     return strokes;
