@@ -28,7 +28,7 @@ TapArea {
     Rectangle {
         id: bubble
 
-        readonly property real room: mascot.width + tail.width + Theme.gap / 2
+        readonly property real room: mascot.width + tail.size + Theme.gap / 2
 
         x: root.isRight ? room : root.width - room - width
         anchors.verticalCenter: parent.verticalCenter
@@ -39,14 +39,7 @@ TapArea {
         border.color: Theme.line
         border.width: 2 * Theme.hairline
 
-        BubbleTail {
-            id: tail
-
-            x: root.isRight ? bubble.border.width - width : bubble.width - bubble.border.width
-            anchors.verticalCenter: parent.verticalCenter
-            pointsLeft: root.isRight
-            color: bubble.color
-        }
+        BubbleTail { id: tail; bubble: bubble; pointsLeft: root.isRight }
         Picture {
             id: sound
 

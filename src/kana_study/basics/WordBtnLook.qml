@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Sorvane.KanaStudy
 import Sorvane.Toolkit
 
@@ -40,28 +39,6 @@ TapArea {
         word: root.panel
         color: root.down ? Theme.skyPale : Theme.white
 
-        Shape {
-            x: root.bubbleAtRight ? -width * scale + Theme.hairline / 2 : bubble.width - Theme.hairline / 2
-            y: bubble.height / 2 - 0.6 * height * scale
-            width: 10
-            height: 10
-            scale: Theme.dp
-            transformOrigin: Item.TopLeft
-
-            ShapePath {
-                strokeColor: Theme.line
-                fillColor: bubble.color
-
-                PathSvg { path: root.bubbleAtRight ? "M10 0 0 10 10 10Z" : "M0 0 0 10 10 10Z" }
-            }
-            // Wipes the outline where the tail meets the bubble.
-            ShapePath {
-                strokeColor: bubble.color
-                strokeWidth: 2
-                capStyle: ShapePath.FlatCap
-
-                PathSvg { path: root.bubbleAtRight ? "M10 1V9.5" : "M0 1V9.5" }
-            }
-        }
+        BubbleTail { bubble: bubble; pointsLeft: root.bubbleAtRight }
     }
 }

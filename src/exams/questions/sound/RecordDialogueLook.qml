@@ -15,7 +15,7 @@ Item {
     readonly property bool isTextOnly: panel.state === RecordDialogue.LabelShow
     readonly property bool isSilent: panel.state === RecordDialogue.NoRecord
     readonly property int fontSize: Math.round(0.03 * viewHeight)
-    readonly property real avatarRoom: 0.05 * width + avatar.width + tail.width + Theme.gap / 2
+    readonly property real avatarRoom: 0.05 * width + avatar.width + tail.size + Theme.gap / 2
 
     height: row.y + row.height
 
@@ -65,13 +65,11 @@ Item {
             BubbleTail {
                 id: tail
 
-                x: root.isAnswer ? body.width - body.border.width : body.border.width - width
-                anchors.verticalCenter: parent.verticalCenter
+                bubble: body
                 visible: !root.isTextOnly
-                size: 0.5 * root.fontSize
+                size: 0.7 * root.fontSize
                 pointsLeft: !root.isAnswer
-                color: body.color
-                outline: body.border.color
+                isSymmetric: true
             }
             TapArea {
                 objectName: root.isAnswer ? "answerBubble" : "modelBubble"
