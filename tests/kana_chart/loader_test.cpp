@@ -179,6 +179,18 @@ TEST_F(Loader, ABrokenFileIsNotKeptAndADamagedEntryIsReadAgain)
     EXPECT_EQ(firstSavedKana("cna225"), "あ/ア");
 }
 
+TEST_F(Loader, APageWhoseEntryIsDamagedIsReadAgainAndNotTakenForTheOneBefore)
+{
+    const auto page = [&] { return toolkit::Encoder::encode(loader.uiArray()).bytes; };
+    load(1, KanaBasic);
+    const QByteArray second = page();
+    load(0, KanaBasic);
+    Config::per().set("cna2uiArray", QString("damaged"));
+
+    load(1, KanaBasic);
+    EXPECT_EQ(page(), second);
+}
+
 TEST_F(Loader, WalksThroughTheFilesOfAKind)
 {
     const std::pair<ContentKind, int> sizes[]{{KanaBasic, 3},      {KannaLearn, 27},       {WordLearn, 42},

@@ -42,6 +42,13 @@ TEST_F(Road, ABrokenChartFileLeavesAnEmptyRoadAndAWayBack)
     }
 }
 
+TEST_F(Road, AStoredChartWithoutStepsIsBuiltAgain)
+{
+    keep("cnkanaAc", Chart());
+    openChart();
+    EXPECT_TRUE(learner.sees("step0"));
+}
+
 TEST_F(Road, ShortPartsAndUnknownStepsDoNoHarmAndTheMascotsComeRoundAgain)
 {
     const QByteArray row = R"(<navigatorClass type="1"/>)";

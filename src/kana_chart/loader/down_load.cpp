@@ -76,7 +76,7 @@ void DownLoad::load(const QString& identifier)
     const FileName name = FileName::inMotherLanguage(m_nowClassNum, identifier);
     m_name = name;
     m_isStopped = false;
-    if (const auto stored = KanaCache(name.jsonStr()).read())
+    if (const auto stored = KanaCache(name.jsonStr()).read(); stored && !hasNothingToShow(*stored, name.kind))
         return announce(toolkit::makeRef(*stored));
 
     m_read = toolkit::XmlDocument::load(name.path(), [this, name](const auto& document) {

@@ -162,13 +162,13 @@ void addPageAudio(KanaFile& file, const XmlElement& element, const FileName& nam
     file.allSubArray.append(audio);
 }
 
+} // namespace
+
 bool hasNothingToShow(const KanaFile& file, ContentKind kind)
 {
     return (kind == ContentKind::KannaLearn && file.mp3Array.isEmpty()) ||
            (kind == ContentKind::KanaBasic && !file.uiArray);
 }
-
-} // namespace
 
 std::optional<KanaFile> readKanaFile(const XmlElement& root, const FileName& name)
 {

@@ -6,7 +6,10 @@
 
 namespace kana_chart {
 
-/// Turns a content file into its records. Nothing for a row or a basics page that has nothing to show.
+/// A row without kana, or a basics file without its page.
+bool hasNothingToShow(const KanaFile& file, ContentKind kind);
+
+/// Turns a content file into its records, unless it has nothing to show.
 std::optional<KanaFile> readKanaFile(const toolkit::XmlElement& root, const FileName& name);
 
 } // namespace kana_chart

@@ -96,7 +96,7 @@ void KanaView::loadChart()
     controller().setHomeView(this);
     m_chartRead.cancel();
     const QString acName = Config::localLanguage + "kanaAc";
-    if (const auto stored = Config::per().read<Chart>(acName))
+    if (const auto stored = Config::per().read<Chart>(acName); stored && hasSteps(*stored))
         return layOutRoad(*stored);
 
     m_chartRead =
