@@ -6,7 +6,7 @@
 #include "kana_study/basics/custom_ui.h"
 #include "kana_study/game/control_game.h"
 #include "kana_study/game/kana_game.h"
-#include "media/sound/players.h"
+#include "kana_study/kana_sound.h"
 
 namespace kana_chart {
 namespace {
@@ -14,6 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 using exams::ExamAs;
 using kana_study::ControlGame;
+using kana_study::kanaPlayer;
 
 // The loading overlay stays long enough to be read.
 constexpr auto overlayTime = 1000ms;
@@ -22,11 +23,6 @@ constexpr auto overlayTimeWithFadeIn = 1500ms;
 // Every activity ends with this event.
 const QString closeEvent = "closeEvent";
 const QString chartBookNum = "100";
-
-media::SoundPlayer& player()
-{
-    return media::kana::CustomPlayMp3::getStance();
-}
 
 toolkit::Panel* makeBasicsPage(QObject* host, const DownLoad& download)
 {
@@ -70,9 +66,9 @@ void ControlData::playLoopKana(const ChartStep& step)
     cleanAll();
     m_isPlayLoopMp3 = true;
     if (step.type == StepType::Exam)
-        return m_pools.testSounds(step, [](const records::KanaList& kana) { player().playMp3(kana); });
+        return m_pools.testSounds(step, [](const records::KanaList& kana) { kanaPlayer().playMp3(kana); });
     m_request.start(step.kanaNum, ContentKind::KannaLearn, step.classNum, [](const DownLoad& download) {
-        player().playMp3(itemsOf<records::KanaItem>(download.mp3Array()));
+        kanaPlayer().playMp3(itemsOf<records::KanaItem>(download.mp3Array()));
     });
 }
 
@@ -80,7 +76,7 @@ void ControlData::stopLoopKana()
 {
     if (std::exchange(m_isPlayLoopMp3, false))
         m_request.cancel();
-    player().cleanMp3();
+    kanaPlayer().cleanMp3();
 }
 
 void ControlData::cleanAll()
@@ -89,7 +85,7 @@ void ControlData::cleanAll()
     m_request.cancel();
     m_download.removeEventListeners(this);
     m_download.cleanAll();
-    player().cleanMp3();
+    kanaPlayer().cleanMp3();
 }
 
 ControlData::Activity ControlData::activityOf(const ChartStep& step, BtnType btnType)

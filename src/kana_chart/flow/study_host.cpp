@@ -3,16 +3,14 @@
 #include "exams/screen/exam_group.h"
 #include "kana_chart/loader/down_load.h"
 #include "kana_chart/screen/kana_view.h"
+#include "kana_study/kana_sound.h"
 #include "kana_study/study/learn_kana.h"
-#include "media/recording/recorders.h"
-#include "media/sound/players.h"
 
 namespace kana_chart {
 
+using kana_study::kanaPlayer;
 using kana_study::OpenTestEvent;
 using kana_study::ShowMorePhoneticEvent;
-using media::kana::CustomPlayMp3;
-using media::kana::RecordMic;
 
 toolkit::Panel* StudyHost::makePanel(unsigned kanaNum)
 {
@@ -44,15 +42,15 @@ void StudyHost::showMorePhonetic(int index, const Ref<records::WordList>& list)
 {
     kana_study::MorePhoneticGroup& overlay = *m_homeView.morePhonetic();
     if (index < 0) {
-        CustomPlayMp3::getStance().stopMp3Sound();
+        kanaPlayer().stopMp3Sound();
         overlay.setVisible(false);
-        return RecordMic::getInstance().controlIosRecord(RecordMic::Command::Close);
+        return kana_study::kanaRecorder().controlIosRecord(kana_study::RecordMic::Command::Close);
     }
 
     const auto words = list ? list : DownLoad::getInstance().wordAc;
     if (!words || index >= words->size())
         return;
-    CustomPlayMp3::getStance().playMp3(*words->at(index));
+    kanaPlayer().playMp3(*words->at(index));
     overlay.setData(*words, index);
     overlay.controlPhonetic()->resetTips();
     overlay.setVisible(true);
