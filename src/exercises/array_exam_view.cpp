@@ -2,20 +2,12 @@
 
 #include "exercises/control_exam.h"
 #include "media/sound/players.h"
-#include "shell/config.h"
+#include "shell/screen_share.h"
 
 namespace exercises {
 namespace {
 
-using shell::Config;
-
 constexpr platform::Duration slideTime{320};
-
-qreal bandEdge(qreal shareOfTallHeight, qreal shareOfWidth)
-{
-    const bool isTall = Config::isPhonType() == shell::PhoneType::PhoneX;
-    return isTall ? shareOfTallHeight * Config::screenHeight() : shareOfWidth * Config::screenWidth();
-}
 
 } // namespace
 
@@ -23,6 +15,7 @@ ArrayExamView::ArrayExamView(QObject* host, Visibility visibility)
     : Panel(host, visibility)
     , m_controlMove(this, "slid", slideTime, QEasingCurve::InOutCubic)
 {
+    m_progress.setState(ProgressGroup::State::Exam);
 }
 
 void ArrayExamView::start(const QList<records::LessonLine>& lines)
@@ -66,12 +59,12 @@ void ArrayExamView::cleanAll()
 
 qreal ArrayExamView::getTopY() const
 {
-    return bandEdge(0.12, 0.25);
+    return shell::screenShare(0.12, 0.25);
 }
 
 qreal ArrayExamView::getExamY() const
 {
-    return bandEdge(0.16, 0.32);
+    return shell::screenShare(0.16, 0.32);
 }
 
 void ArrayExamView::creatExam()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "exercises/array_exam_group.h"
-#include "exercises/result/progress_group.h"
+#include "shell/answers/answer_progress.h"
 #include "toolkit/panels/effect.h"
 
 namespace exercises {
+
+using ProgressGroup = shell::AnswerProgress;
 
 /// The exercise tab of the lesson screen: a run of ordering exercises, one sliding in after the other.
 class ArrayExamView : public toolkit::Panel, public toolkit::IClean {

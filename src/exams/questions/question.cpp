@@ -1,11 +1,9 @@
 #include "exams/questions/question.h"
 
 #include "exams/screen/exam_group.h"
-#include "shell/config.h"
+#include "shell/screen_share.h"
 
 namespace exams {
-
-using shell::Config;
 
 Question::Question(ExamGroup* screen)
     : Panel(screen)
@@ -20,8 +18,7 @@ void Question::carryOn()
 
 qreal Question::getListGap()
 {
-    return Config::isPhonType() == shell::PhoneType::PhoneX ? 0.04 * Config::screenHeight()
-                                                            : 0.06 * Config::screenWidth();
+    return shell::screenShare(0.04, 0.06);
 }
 
 void Question::ask(const ExamItemRef& item, const QString& heading)

@@ -21,7 +21,7 @@ Scrim {
         y: Theme.gap
         onClicked: root.panel.closeExam()
     }
-    ProgressGroupLook {
+    AnswerProgressLook {
         anchors.left: close.right
         anchors.verticalCenter: close.verticalCenter
         width: Math.min(0.85 * root.width, root.width - x - Theme.margin)

@@ -1,6 +1,6 @@
 import QtQuick
 import Sorvane.Exams
-import Sorvane.Shell as Shell
+import Sorvane.Shell
 import Sorvane.Toolkit
 
 // As high as the strip under the questions. A verdict grows upwards from it, over the question.
@@ -9,21 +9,15 @@ Item {
 
     required property ExamStateGroup panel
 
-    readonly property bool isRight: panel.state === ExamStateGroup.Right
-    readonly property bool isWrong: panel.state === ExamStateGroup.Wrong
-    readonly property color verdictColor: isWrong ? "#C7302B" : "#43860F"
-
     objectName: "resultGroup"
 
-    Scrim {
+    ResultBand {
         id: band
 
-        objectName: "band"
         anchors.bottom: parent.bottom
         width: root.width
         height: root.height + verdict.height + 2 * verdict.y
-        visible: root.isRight || root.isWrong
-        color: root.isWrong ? "#FBDDDD" : "#DAFDB9"
+        bar: root.panel
 
         Column {
             id: verdict
@@ -33,32 +27,15 @@ Item {
             width: sureBtn.width
             spacing: Theme.gap / 2
 
-            Row {
-                spacing: Theme.gap
-
-                Icon {
-                    id: mark
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: root.isWrong ? "circle-x" : "circle-check"
-                    color: root.verdictColor
-                    size: 26 * Theme.dp
-                }
-                Label {
-                    objectName: "verdict"
-                    width: verdict.width - mark.width - Theme.gap
-                    height: 32 * Theme.dp
-                    text: root.isWrong ? Shell.Config.language.text("exam.a")
-                                       : Shell.Config.language.text("examScreen.right")
-                    size: Theme.titleSize
-                    color: root.verdictColor
-                    bold: true
-                }
+            VerdictLine {
+                width: verdict.width
+                bar: root.panel
+                text: root.panel.isWrong ? Config.language.text("exam.a") : Config.language.text("examScreen.right")
             }
             Label {
                 objectName: "explain"
                 width: verdict.width
-                visible: root.isWrong && text !== ""
+                visible: root.panel.isWrong && text !== ""
                 text: root.panel.explain
                 size: Math.max(Math.round(root.panel.titleSize), Theme.smallSize)
                 fontSizeMode: Text.FixedSize
@@ -69,18 +46,18 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 216 * Theme.dp
                 height: 189 * Theme.dp
-                visible: root.isWrong && path !== ""
+                visible: root.panel.isWrong && path !== ""
                 path: root.panel.explainImg
 
                 RoundedCorners { ground: band.color }
             }
         }
     }
-    SureButtonLook {
+    ActionButtonLook {
         id: sureBtn
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Shell.Config.nScreenWidth - 2 * Theme.margin
+        width: Config.nScreenWidth - 2 * Theme.margin
         height: Math.min(58 * Theme.dp, 0.8 * root.height)
         panel: root.panel.sureBtn
     }

@@ -3,10 +3,12 @@
 #include "exams/questions/question.h"
 #include "exams/screen/exam_state_group.h"
 #include "exams/screen/exam_tips.h"
-#include "exams/screen/progress_group.h"
 #include "exams/screen/question_slots.h"
+#include "shell/answers/answer_progress.h"
 
 namespace exams {
+
+using ProgressGroup = shell::AnswerProgress;
 
 /// The screen of one exam: it builds, slides and cleans the questions, and tells its opener when to close it.
 class ExamGroup : public toolkit::Panel,
@@ -16,7 +18,7 @@ class ExamGroup : public toolkit::Panel,
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its opener")
-    Q_PROPERTY(exams::ProgressGroup* progress READ progress CONSTANT)
+    Q_PROPERTY(shell::AnswerProgress* progress READ progress CONSTANT)
     Q_PROPERTY(exams::QuestionSlots* questions READ questions CONSTANT)
     Q_PROPERTY(exams::ExamStateGroup* resultGroup READ resultGroup CONSTANT)
     Q_PROPERTY(exams::LeaveTipGroup* leaveGroup READ leaveGroup CONSTANT)

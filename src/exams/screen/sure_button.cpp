@@ -14,18 +14,17 @@ constexpr auto doubleTapTime = 300ms;
 } // namespace
 
 SureButton::SureButton(QObject* host)
-    : Panel(host)
+    : ActionButton(host)
     , m_showStr(Config::text("exam.b"))
 {
-    setEnabled(false);
 }
 
 void SureButton::setButtonType(Type type)
 {
-    if (!assign(m_type, type))
+    if (type == buttonType())
         return;
-    setEnabled(type != Type::Disable);
-    setButtonText(type == Type::Disable || type == Type::Sure ? m_showStr : Config::text("exam.e"));
+    ActionButton::setButtonType(type);
+    setButtonText(isAnswered() ? Config::text("exam.e") : m_showStr);
 }
 
 void SureButton::tap()

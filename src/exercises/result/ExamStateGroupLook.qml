@@ -3,14 +3,14 @@ import Sorvane.Exercises
 import Sorvane.Shell
 import Sorvane.Toolkit
 
-Rectangle {
+Item {
     id: root
 
     required property ExamStateGroup panel
 
     implicitHeight: column.height + 2 * column.y
-    color: panel.isRight ? "#DAFDB9" : panel.isWrong ? "#FBDDDD" : "transparent"
 
+    ResultBand { anchors.fill: parent; bar: root.panel }
     Column {
         id: column
 
@@ -19,24 +19,13 @@ Rectangle {
         width: 0.93 * Config.screenWidth
         spacing: Theme.gap
 
-        Row {
-            objectName: "verdict"
-            visible: root.panel.isRight || root.panel.isWrong
-            spacing: Theme.gap
+        VerdictLine {
+            id: verdict
 
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: root.panel.isRight ? "circle-check" : "circle-x"
-                color: verdict.color
-            }
-            Label {
-                id: verdict
-
-                text: root.panel.isRight ? Config.language.text("exercise.right") : Config.language.text("exercise.wrong")
-                size: Math.max(root.panel.titleSize, Theme.bodySize)
-                color: Qt.darker(root.panel.sureBtn.edgeColor, 1.15)
-                bold: true
-            }
+            width: parent.width
+            bar: root.panel
+            text: root.panel.isRight ? Config.language.text("exercise.right") : Config.language.text("exercise.wrong")
+            size: Math.max(root.panel.titleSize, Theme.bodySize)
         }
         TapArea {
             objectName: "explain"
@@ -61,18 +50,10 @@ Rectangle {
                 japanese: true
             }
         }
-        PressButton {
-            objectName: "sureBtn"
+        ActionButtonLook {
             width: parent.width
             height: Theme.barHeight
-            enabled: root.panel.sureBtn.enabled
-            greyed: false
-            text: root.panel.sureBtn.buttonText
-            textSize: Theme.titleSize
-            color: root.panel.sureBtn.faceColor
-            edgeColor: root.panel.sureBtn.edgeColor
-            textColor: root.panel.sureBtn.textColor
-            onClicked: root.panel.sureBtn.tap()
+            panel: root.panel.sureBtn
         }
     }
 }

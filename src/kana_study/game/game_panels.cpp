@@ -2,6 +2,7 @@
 
 #include "kana_study/game/control_game.h"
 #include "kana_study/game/game_rules.h"
+#include "shell/screen_share.h"
 
 namespace kana_study {
 namespace {
@@ -42,8 +43,7 @@ void GameTips::setTips(const records::KanaItem& kana)
 
 qreal GameTips::getTitleSize()
 {
-    return Config::isPhonType() == shell::PhoneType::PhoneX ? titleShareOfHeight * Config::screenHeight()
-                                                            : titleShareOfWidth * Config::screenWidth();
+    return shell::screenShare(titleShareOfHeight, titleShareOfWidth);
 }
 
 GameOverGroup::GameOverGroup(QObject* host)

@@ -2,19 +2,19 @@
 
 #include "toolkit/panels/panel.h"
 
-namespace exams {
+namespace shell {
 
-/// How far the exam has come, and how many answers were right and wrong.
-class ProgressGroup : public toolkit::Panel {
+/// How far an exam or a run of exercises has come, and how many answers were right and wrong.
+class AnswerProgress : public toolkit::Panel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the exam screen")
+    QML_UNCREATABLE("Made by the screen of the questions")
     Q_PROPERTY(State state READ state NOTIFY changed)
     Q_PROPERTY(qreal progress READ progress NOTIFY changed)
     Q_PROPERTY(QString rightLabel READ rightLabel NOTIFY changed)
     Q_PROPERTY(QString wrongLabel READ wrongLabel NOTIFY changed)
 public:
-    /// Only an exam has the counters.
+    /// `Normal` is the bar without the counters.
     enum class State { Normal, Exam };
     Q_ENUM(State)
 
@@ -40,4 +40,4 @@ private:
     unsigned m_wrong = 0;
 };
 
-} // namespace exams
+} // namespace shell

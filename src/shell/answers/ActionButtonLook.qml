@@ -1,12 +1,12 @@
-import Sorvane.Exams
+import Sorvane.Shell
 import Sorvane.Toolkit
 
 PressButton {
     id: root
 
-    required property SureButton panel
+    required property ActionButton panel
 
-    readonly property bool isWrong: panel.buttonType === SureButton.Wrong
+    readonly property bool isWrong: panel.buttonType === ActionButton.Wrong
 
     objectName: "sureBtn"
     enabled: panel.enabled

@@ -1,20 +1,20 @@
 import QtQuick
-import Sorvane.Exams
 import Sorvane.Shell
 import Sorvane.Toolkit
 
 Item {
     id: root
 
-    required property ProgressGroup panel
+    required property AnswerProgress panel
 
-    readonly property bool hasCounters: panel.state === ProgressGroup.Exam
+    readonly property bool hasCounters: panel.state === AnswerProgress.Exam
 
     objectName: "progress"
 
     ProgressBar {
         id: track
 
+        objectName: "progressRect"
         anchors.verticalCenter: parent.verticalCenter
         width: (root.hasCounters ? 0.8 : 1) * root.width
         height: 14 * Theme.dp
