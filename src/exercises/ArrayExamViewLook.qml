@@ -16,7 +16,7 @@ Scrim {
         id: progress
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gap
+        y: 1.5 * Theme.gap
         width: 0.9 * root.width
         height: root.panel.examY - root.panel.topY
         panel: root.panel.progress

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Shapes
 import Sorvane.Toolkit
 
-// The tail of a speech bubble. Make it a child of the bubble.
-Shape {
+// The tail of a speech bubble, as a child of the bubble: a triangle in a square, cut from a square on its corner.
+// It is no Shape, because the software renderer draws those even when they have scrolled out of sight.
+Item {
     id: root
 
     required property Rectangle bubble
@@ -12,33 +12,35 @@ Shape {
     // The tip is half way down, not at the foot.
     property bool isSymmetric: false
 
-    readonly property real overlap: bubble.border.width / 2
+    readonly property real lineWidth: bubble.border.width
 
-    // It is drawn in a square of ten units.
-    x: pointsLeft ? overlap - size : bubble.width - overlap
-    y: (bubble.height - size) / 2
-    width: 10
-    height: 10
-    scale: size / 10
-    transformOrigin: Item.TopLeft
+    x: pointsLeft ? lineWidth - size : bubble.width - lineWidth
+    y: Math.round((bubble.height - size) / 2)
+    width: size
+    height: size
+    clip: true
 
-    ShapePath {
-        strokeColor: root.bubble.border.color
-        strokeWidth: root.bubble.border.width / root.scale
-        joinStyle: ShapePath.RoundJoin
-        fillColor: root.bubble.color
+    Item {
+        x: root.pointsLeft ? root.size : 0
+        y: root.isSymmetric ? root.size / 2 : root.size
+        transform: Scale { yScale: root.isSymmetric ? 0.5 : 1 }
 
-        PathSvg {
-            path: root.isSymmetric ? (root.pointsLeft ? "M0 5 10 0 10 10Z" : "M0 0 10 5 0 10Z")
-                                   : (root.pointsLeft ? "M10 0 0 10 10 10Z" : "M0 0 0 10 10 10Z")
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.SQRT2 * root.size
+            height: width
+            rotation: 45
+            antialiasing: true
+            color: root.bubble.color
+            border.color: root.bubble.border.color
+            border.width: (root.isSymmetric ? 1.5 : 1) * root.lineWidth
         }
     }
-    // Wipes the outline where the tail meets the bubble.
-    ShapePath {
-        strokeColor: root.bubble.color
-        strokeWidth: (root.bubble.border.width + 1) / root.scale
-        capStyle: ShapePath.FlatCap
-
-        PathSvg { path: root.pointsLeft ? "M10 1V9" : "M0 1V9" }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: root.size
+        height: root.lineWidth
+        visible: !root.isSymmetric
+        color: root.bubble.border.color
     }
 }
