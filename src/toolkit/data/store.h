@@ -2,6 +2,7 @@
 
 #include "platform/store_file.h"
 #include "toolkit/data/decoder.h"
+#include "toolkit/data/imprint.h"
 
 #include <QSet>
 
@@ -32,9 +33,11 @@ public:
         const auto decoded = bytes ? Decoder::decode<T>(*bytes) : std::nullopt;
         if (!decoded || isNull(decoded->value))
             return std::nullopt;
-        m_entries.insert(key, {decoded->value, &encodeAs<T>, *bytes});
-        if (decoded->canChange)
-            m_mayDiffer.insert(key);
+        m_entries.insert(key, {decoded->value, &encodeAs<T>, &retakeAs<T>, *bytes});
+        if (decoded->canChange) {
+            m_changeable.insert(key);
+            m_entries[key].retakeImprint();
+        }
         return decoded->value;
     }
 
@@ -44,6 +47,7 @@ public:
         Entry& entry = m_entries[key];
         entry.value = std::move(value);
         entry.encode = &encodeAs<T>;
+        entry.retake = &retakeAs<T>;
         m_mayDiffer.insert(key);
     }
     void set(const QString& key, const char* text) { set(key, QString(text)); }
@@ -55,13 +59,24 @@ private:
     struct Entry {
         std::any value;
         Encoder::Result (*encode)(const std::any&) = nullptr;
+        bool (*retake)(Imprint&, const std::any&) = nullptr;
         QByteArray inFile;
+        Imprint imprint;
+
+        /// True if the value has changed since the last time.
+        bool retakeImprint() { return retake(imprint, value); }
     };
 
     template <class T>
     static Encoder::Result encodeAs(const std::any& value)
     {
         return Encoder::encode(std::any_cast<const T&>(value));
+    }
+
+    template <class T>
+    static bool retakeAs(Imprint& imprint, const std::any& value)
+    {
+        return imprint.retake(std::any_cast<const T&>(value));
     }
 
     template <class T>
@@ -74,8 +89,10 @@ private:
 
     platform::StoreFile& m_file;
     QHash<QString, Entry> m_entries;
-    /// Keys set since the last save, and those whose value someone else can change in place.
+    /// Keys whose value was set, or found changed, since the last save.
     QSet<QString> m_mayDiffer;
+    /// Keys whose value someone else can change in place.
+    QSet<QString> m_changeable;
 };
 
 } // namespace toolkit
