@@ -1,8 +1,7 @@
 #pragma once
 
 #include "support/desktop.h"
-
-#include <QList>
+#include "support/real_app.h"
 
 namespace bench {
 
@@ -13,16 +12,22 @@ struct Figure {
 };
 using Figures = QList<Figure>;
 
-/// The built program against an empty window, and with a full store against a nearly empty one.
-Figures measureLaunches(support::Desktop& desktop);
+/// What the measurements share.
+struct Bench {
+    support::Desktop& desktop;
+    const support::LocalServer& server;
 
-inline double median(QList<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
+    /// An installation with everything in its store, made at the first call.
+    support::RealApp& full();
+    std::optional<support::RealApp> filled;
+};
 
-/// A line of a process's memory statistics, such as "VmHWM", in KiB.
-double memoryOf(qint64 process, const QByteArray& statistic);
+/// `start`, `start_full` and `memory`.
+Figures measureLaunches(Bench& bench);
+Figures measureGrowth(Bench& bench);
+Figures measureSaves(Bench& bench);
+Figures measureDownloads(Bench& bench);
+/// `open`, `tap_to_sound` and `idle`.
+Figures measureScreens(Bench& bench);
 
 } // namespace bench

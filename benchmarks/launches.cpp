@@ -1,17 +1,16 @@
 #include "benchmarks/figures.h"
-#include "platform/qt/sqlite_store_file.h"
-#include "support/real_app.h"
-#include "toolkit/data/store.h"
+#include "benchmarks/phone.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 
 namespace bench {
 namespace {
 
 constexpr QRect window(0, 0, 414, 896);
-constexpr int rounds = 15;
+constexpr int rounds = 31;
 constexpr int settlingMilliseconds = 2000;
+/// What the app still does once it has drawn the list counts towards its memory.
+constexpr int afterthoughtMilliseconds = 600;
 constexpr int patienceMilliseconds = 20'000;
 
 /// The edges of glyphs differ by a shade from run to run.
@@ -45,7 +44,8 @@ public:
         time.start();
         m_launch();
         waitFor(m_settled);
-        milliseconds.append(double(time.nsecsElapsed()) / 1e6);
+        milliseconds.append(millisecondsOf(time));
+        QThread::msleep(afterthoughtMilliseconds);
         peakMemory.append(memoryOf(m_process.processId(), "VmHWM"));
         end();
     }
@@ -76,33 +76,29 @@ private:
     QImage m_settled;
 };
 
-void agree(const support::RealApp& app)
-{
-    platform::SqliteStoreFile file(app.storePath());
-    file.write({{"hasSure", toolkit::Encoder::encode(true).bytes}});
-}
-
 } // namespace
 
-Figures measureLaunches(support::Desktop& desktop)
+Figures measureLaunches(Bench& bench)
 {
-    const support::LocalServer server;
     QProcess emptyWindow;
-    support::RealApp newcomer(server);
-    agree(newcomer);
+    support::RealApp newcomer(bench.server);
+    enrol(newcomer);
+    support::RealApp& veteran = bench.full();
 
-    Contestant empty(desktop, emptyWindow,
+    Contestant empty(bench.desktop, emptyWindow,
                      [&] { emptyWindow.start(support::programPath("empty_window"), {}); });
-    Contestant fresh(desktop, newcomer.process(), [&] { newcomer.launch(); });
+    Contestant fresh(bench.desktop, newcomer.process(), [&] { newcomer.launch(); });
+    Contestant full(bench.desktop, veteran.process(), [&] { veteran.launch(); });
     for (int round = 0; round < rounds; ++round) {
-        for (Contestant* contestant : {&empty, &fresh})
+        for (Contestant* contestant : {&empty, &fresh, &full})
             contestant->run();
     }
-    qInfo("launch: %.0f ms, empty window %.0f ms; peak memory %.0f MiB, empty window %.0f MiB",
-          median(fresh.milliseconds), median(empty.milliseconds), median(fresh.peakMemory) / 1024,
-          median(empty.peakMemory) / 1024);
+    qInfo("launch: %.0f ms, full store %.0f ms, empty window %.0f ms", median(fresh.milliseconds),
+          median(full.milliseconds), median(empty.milliseconds));
+    qInfo("peak memory: %.1f MiB, empty window %.1f MiB", median(fresh.peakMemory), median(empty.peakMemory));
     return {
         {"start", median(fresh.milliseconds) / median(empty.milliseconds), 1.6},
+        {"start_full", median(full.milliseconds) / median(fresh.milliseconds), 1.1},
         {"memory", median(fresh.peakMemory) / median(empty.peakMemory), 1.35},
     };
 }

@@ -1,31 +1,69 @@
 // Prints `name value limit` for each figure, and fails when one is over its limit. What lies behind the
-// ratios goes to standard error.
+// figures goes to standard error. Arguments name the groups to measure; without any, all are.
 
 #include "benchmarks/figures.h"
-#include "support/paths.h"
+#include "benchmarks/probe.h"
 #include "support/sound_room.h"
 
 #include <QGuiApplication>
 
-double bench::memoryOf(qint64 process, const QByteArray& statistic)
+namespace {
+
+using namespace bench;
+
+const std::pair<QString, Figures (*)(Bench&)> groups[]{
+    {"launches", measureLaunches},   {"growth", measureGrowth},   {"saves", measureSaves},
+    {"downloads", measureDownloads}, {"screens", measureScreens},
+};
+
+bool measure(Bench& bench, const QStringList& wanted)
 {
-    const QByteArray status = support::readFile(QString("/proc/%1/status").arg(process));
-    return status.mid(status.indexOf(statistic)).simplified().split(' ').value(1).toDouble();
+    bool isWithinLimits = true;
+    for (const auto& [group, measureGroup] : groups) {
+        if (!wanted.isEmpty() && !wanted.contains(group))
+            continue;
+        for (const auto& [name, value, limit] : measureGroup(bench)) {
+            std::printf("%s %.2f %g\n", name, value, limit);
+            std::fflush(stdout);
+            isWithinLimits = isWithinLimits && value <= limit;
+        }
+    }
+    return isWithinLimits;
 }
 
-int main(int argc, char** argv)
+bool run(int argc, char** argv)
 {
+    const QStringList arguments(argv + 1, argv + argc);
+    if (arguments.value(0) == Probe::option) {
+        const QGuiApplication application(argc, argv);
+        QGuiApplication::setApplicationVersion(SORVANE_VERSION);
+        Probe::serve(arguments.mid(1));
+        return true;
+    }
+    for (const QString& name : arguments) {
+        if (std::ranges::none_of(groups, [&](const auto& group) { return group.first == name; }))
+            throw std::runtime_error("The groups are launches, growth, saves, downloads and screens");
+    }
+
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     qputenv("QT_QPA_PLATFORM", "xcb");
+    const QCoreApplication application(argc, argv);
     support::Desktop desktop;
-    const QGuiApplication application(argc, argv);
     const support::SoundRoom room;
+    const support::LocalServer server;
+    Bench bench{desktop, server};
+    return measure(bench, arguments);
+}
 
-    bool isWithinLimits = true;
-    for (const auto& [name, value, limit] : bench::measureLaunches(desktop)) {
-        std::printf("%s %.2f %g\n", name, value, limit);
-        isWithinLimits = isWithinLimits && value <= limit;
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "sorvane_bench: %s\n", error.what());
+        return EXIT_FAILURE;
     }
-    return isWithinLimits ? EXIT_SUCCESS : EXIT_FAILURE;
 }

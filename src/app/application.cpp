@@ -31,6 +31,13 @@ Application::Application(platform::Device device, platform::Settings settings)
 
 Application::~Application() = default;
 
+void Application::launch()
+{
+    connect(m_window.get(), &QQuickWindow::frameSwapped, &m_root, &shell::SorvaneJanpanese::start,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_window->show();
+}
+
 void Application::makeWindow()
 {
     QQmlComponent look(&m_engine, QUrl("qrc:/qt/qml/Sorvane/App/AppWindow.qml"));

@@ -15,6 +15,9 @@ public:
     Application(platform::Device device, platform::Settings settings);
     ~Application() override;
 
+    /// Shows the window with the start picture, and then starts the app behind it.
+    void launch();
+
     QQuickWindow& window() { return *m_window; }
     shell::SorvaneJanpanese& root() { return m_root; }
 

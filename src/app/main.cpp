@@ -58,12 +58,7 @@ int run(int argc, char** argv)
     platform::DesktopDevice desktop(desktopOptions(commandLine));
     QGuiApplication::setWindowIcon(QIcon(desktop.device().files.locate("Asset/appIcon.png")));
     app::Application application(desktop.device(), settings);
-
-    // The start picture is on screen before anything else is done.
-    QObject::connect(&application.window(), &QQuickWindow::frameSwapped, &application.root(),
-                     &shell::SorvaneJanpanese::start,
-                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    application.window().show();
+    application.launch();
     return QGuiApplication::exec();
 }
 

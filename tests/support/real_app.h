@@ -21,6 +21,7 @@ public:
     QProcess& process() { return m_process; }
     QString dataFolder() const { return m_folder.filePath("data"); }
     QString storePath() const { return dataFolder() + "/store.sqlite"; }
+    QString settingsFile() const { return m_folder.filePath("settings.conf"); }
 
 private:
     QTemporaryDir m_folder;
