@@ -14,7 +14,7 @@ using support::Learner;
 constexpr auto slideTime = 500ms;
 /// The chart's activities come from behind a cover.
 constexpr auto revealTime = 1200ms;
-constexpr int realPatienceMilliseconds = 30'000;
+constexpr int realPatienceMilliseconds = 10'000;
 
 /// Each part of the walk begins and ends on the home list.
 class Walk {
@@ -63,7 +63,8 @@ public:
 
         open("test tip", "step20", "doubleBtnTwo");
         open("chapter test", "doubleBtnTwo", "examGroup/close", revealTime);
-        leaveTest("chapter test");
+        open("leave tip", "examGroup/close", "leaveGroup/leave");
+        open("chapter test closed", "leaveGroup/leave", "doubleBtnTwo");
         back("test tip");
 
         open("challenge", "step30", "breakTip/leave", revealTime);
@@ -94,19 +95,16 @@ private:
         open("word", "word1", "morePhonetic/leftBtn");
         back("word");
         open("choice test", "examOne", "examGroup/close", revealTime);
-        support::Examinee(m_learner).finish();
-        m_arrived("questions and result");
+        for (support::Examinee examinee(m_learner); !m_learner.sees("celebrateGroup/showStr");) {
+            examinee.answerRightly();
+            arrive("verdict", "resultGroup/sureBtn");
+            examinee.carryOn();
+            arrive("next question or result", "examGroup");
+        }
         back("choice test");
         open("writing test", "examTwo", "handWriteArea", revealTime);
-        leaveTest("writing test");
+        back("writing test");
         back("study");
-    }
-
-    void leaveTest(const QString& test)
-    {
-        open("leave tip", "examGroup/close", "leaveGroup/leave");
-        m_learner.tap("leaveGroup/leave");
-        leave(test);
     }
 
     void open(const QString& screen, const QString& control, const QString& sign,
@@ -129,17 +127,13 @@ private:
     void back(const QString& screen)
     {
         m_learner.pressBack();
-        leave(screen);
+        m_learner.wait(slideTime);
+        m_arrived(screen + " closed");
     }
     void backTo(const QString& screen, const QString& sign)
     {
         for (int layers = 2; layers > 0 && !m_learner.sees(sign); --layers)
             back(screen);
-    }
-    void leave(const QString& screen)
-    {
-        m_learner.wait(slideTime);
-        m_arrived(screen + " closed");
     }
 
     /// Files and videos take real time, whatever the learner's pace.
