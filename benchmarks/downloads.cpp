@@ -22,7 +22,8 @@ double timeCurl(unsigned lesson)
     const QTemporaryDir target;
     const QDir stored(lessons::media_address::local(lesson, {}));
     QStringList arguments{"--silent", "--fail", "--fail-early", "--noproxy", "*"};
-    for (QDirIterator file(stored.filePath(QString::number(lesson)), QDir::Files, QDirIterator::Subdirectories);
+    for (QDirIterator file(stored.filePath(QString::number(lesson)), QDir::Files,
+                           QDirIterator::Subdirectories);
          file.hasNext();) {
         arguments << lessons::media_address::onServer(stored.relativeFilePath(file.next())) << "--output"
                   << target.filePath(QString::number(arguments.size()));

@@ -69,7 +69,8 @@ void takeChart(toolkit::Navigator& navigator)
 {
     navigator.pushView(shell::views::kanaChart);
     std::optional<Chart> chart;
-    waitUntil([&] { return (chart = Config::per().read<Chart>(Config::localLanguage + "kanaAc")).has_value(); });
+    waitUntil(
+        [&] { return (chart = Config::per().read<Chart>(Config::localLanguage + "kanaAc")).has_value(); });
     for (const auto& part : *chart) {
         for (const auto& step : std::as_const(part->ac))
             takeStep(*step);

@@ -7,7 +7,7 @@ namespace bench {
 namespace {
 
 constexpr QRect window(0, 0, 414, 896);
-constexpr int rounds = 31;
+constexpr int rounds = 21;
 constexpr int settlingMilliseconds = 2000;
 /// What the app still does once it has drawn the list counts towards its memory.
 constexpr int afterthoughtMilliseconds = 600;

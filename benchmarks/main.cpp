@@ -3,6 +3,7 @@
 
 #include "benchmarks/figures.h"
 #include "benchmarks/probe.h"
+#include "platform/qt/renderer.h"
 #include "support/sound_room.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ bool run(int argc, char** argv)
     if (arguments.value(0) == Probe::option) {
         const QGuiApplication application(argc, argv);
         QGuiApplication::setApplicationVersion(SORVANE_VERSION);
+        platform::chooseRenderer();
         Probe::serve(arguments.mid(1));
         return true;
     }

@@ -24,7 +24,8 @@ Readings Probe::runOn(const support::RealApp& app) const
     QProcess process;
     process.start(QCoreApplication::applicationFilePath(),
                   {option, m_name, app.dataFolder(), app.settingsFile()});
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         throw std::runtime_error(m_name.toStdString() + ": " + process.readAllStandardError().toStdString());
 
     Readings readings;

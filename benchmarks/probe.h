@@ -11,8 +11,8 @@ struct Installation {
     QString settingsFile;
 };
 
-/// A measurement taken from inside the app. Each run has a process of its own, so that it finds nothing loaded
-/// by the run before it.
+/// A measurement taken from inside the app. Each run has a process of its own, so that it finds nothing
+/// loaded by the run before it.
 class Probe {
 public:
     using Body = Readings (*)(const Installation&);

@@ -7,8 +7,9 @@
 
 namespace bench {
 
-/// Lets real time pass, and watches how long the event thread goes without a turn of its loop. What the learner
-/// does between two waits is not the app's doing, and counts only from the moment of a touch or a key.
+/// Lets real time pass, and watches how long the event thread goes without a turn of its loop. What the
+/// learner does between two waits is not the app's doing, and counts only from the moment of a touch or a
+/// key.
 class RealTime : public QObject, public support::Pace {
 public:
     RealTime() { m_sinceStart.start(); }

@@ -25,13 +25,20 @@ public:
     {
         sound.render = [this, render = sound.render](qint64 first, std::span<platform::Frame> frames) {
             render(first, frames);
-            if (first == 0)
-                began();
+            m_wasAsked = true;
         };
-        return QtSpeaker::play(std::move(sound), volume, std::move(ended));
+        m_wasAsked = false;
+        auto channel = QtSpeaker::play(std::move(sound), volume, std::move(ended));
+        // Without an open device no samples are asked for.
+        if (m_wasAsked)
+            began();
+        return channel;
     }
 
     std::function<void()> began = [] {};
+
+private:
+    bool m_wasAsked = false;
 };
 
 Readings stallsAndRest(const Installation& installation)
@@ -50,7 +57,8 @@ Readings stallsAndRest(const Installation& installation)
     phone.learner().settle();
     readings[idleFrames] = 0;
     const QObject counting;
-    QObject::connect(&phone.window(), &QQuickWindow::frameSwapped, &counting, [&] { ++readings[idleFrames]; });
+    QObject::connect(&phone.window(), &QQuickWindow::frameSwapped, &counting,
+                     [&] { ++readings[idleFrames]; });
     time.advance(5s);
     return readings;
 }

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "platform/qt/desktop_device.h"
+#include "platform/qt/renderer.h"
 #include "platform/setup_error.h"
 
 #include <QGuiApplication>
@@ -55,6 +56,7 @@ int run(int argc, char** argv)
     const auto settings = platform::Settings::load(commandLine.settingsFile);
 
     const auto gui = connectToDisplay(argc, argv);
+    platform::chooseRenderer();
     platform::DesktopDevice desktop(desktopOptions(commandLine));
     QGuiApplication::setWindowIcon(QIcon(desktop.device().files.locate("Asset/appIcon.png")));
     app::Application application(desktop.device(), settings);

@@ -97,13 +97,15 @@ TEST_F(Players, TheLessonsPlayerReportsEveryKindOfBadFile)
     device.files.replace("empty", "");
     device.files.replace("text", QByteArray(4000, 'x'));
     device.files.replace("cut", speech.left(speech.size() / 2));
+    const QByteArray tune = support::readFile(support::packageFolder() + "/Asset/Game/Music/6.mp3");
+    device.files.replace("cutTune", tune.left(tune.size() / 2));
     device.http.serve("good.mp3", speech);
 
     GameCustomPlayMp3& player = GameCustomPlayMp3::getStance();
     note(player, GameCustomPlayMp3::MP3_ERRO);
     note(player, SoundPlayer::MP3_PLAY_FINISH);
     for (const QString path :
-         {"missing", "", "empty", "text", "cut", "http://host/gone.mp3", "http://host/good.mp3"}) {
+         {"missing", "", "empty", "text", "cut", "cutTune", "http://host/gone.mp3", "http://host/good.mp3"}) {
         heard.clear();
         player.playMp3("abandoned");
         player.playMp3(path);

@@ -19,6 +19,7 @@ Item {
             width: 0.9 * root.width
             height: root.panel.isRated ? 0.68 * width : Math.min(0.5 * root.height, 0.75 * width)
             path: root.panel.img
+            asynchronous: true
         }
         Label {
             objectName: "showStr"

@@ -26,6 +26,7 @@ ColumnLayout {
         Layout.fillHeight: true
         Layout.preferredWidth: 1
         Layout.preferredHeight: 1
+        asynchronous: true
     }
     Label {
         id: title

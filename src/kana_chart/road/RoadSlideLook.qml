@@ -33,13 +33,23 @@ CustomScrollerSkin {
     Repeater {
         model: root.panel.roadGroup.parts
 
-        SingleHomeGroupLook {
-            required property int index
+        Lazy {
+            id: place
 
-            objectName: `part${index}`
+            required property int index
+            required property SingleHomeGroup panel
+
+            y: Math.round(panel.y)
             width: root.width
-            number: index + 1
-            viewTop: root.contentY - y
+            height: panel.height
+            active: index < root.panel.roadGroup.shownParts
+
+            SingleHomeGroupLook {
+                objectName: `part${place.index}`
+                panel: place.panel
+                number: place.index + 1
+                viewTop: root.contentY - place.y
+            }
         }
     }
     Picture {

@@ -13,9 +13,6 @@ Item {
     // How far down this part the visible stretch of the road begins.
     property real viewTop
 
-    y: Math.round(panel.y)
-    height: panel.height
-
     Shape {
         Trail { tint: root.panel.topColor; strength: 0.1; path: root.panel.trail }
         Trail { tint: root.panel.topColor; strength: 0.26; path: root.panel.walkedTrail }
@@ -27,6 +24,7 @@ Item {
         height: width
         visible: root.panel.mascot !== null
         path: root.panel.landmark
+        asynchronous: true
     }
     PartHeading {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -8,6 +8,7 @@ SingleHomeGroup& RoadGroup::addElement(const Ref<ChartPart>& data)
     part->setY(m_height);
     m_parts.append(part);
     assign(m_height, m_height + part->height());
+    m_nextPart.start({}, [this] { showNextPart(); });
     return *part;
 }
 
@@ -15,6 +16,15 @@ void RoadGroup::clear()
 {
     m_parts.clear();
     assign(m_height, 0);
+    assign(m_shownParts, 0);
+}
+
+void RoadGroup::showNextPart()
+{
+    if (m_shownParts == m_parts.count())
+        return;
+    assign(m_shownParts, m_shownParts + 1);
+    m_nextPart.start({}, [this] { showNextPart(); });
 }
 
 SingleHomeGroup* RoadGroup::getColor(qreal position) const

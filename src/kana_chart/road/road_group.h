@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kana_chart/road/single_home_group.h"
+#include "toolkit/panels/timer.h"
 
 namespace kana_chart {
 
@@ -11,6 +12,7 @@ class RoadGroup : public toolkit::Panel {
     QML_UNCREATABLE("Made by the chart")
     Q_PROPERTY(toolkit::ListModel* parts READ parts CONSTANT)
     Q_PROPERTY(qreal height READ height NOTIFY changed)
+    Q_PROPERTY(int shownParts MEMBER m_shownParts NOTIFY changed)
 public:
     using Panel::Panel;
 
@@ -24,8 +26,14 @@ public:
     qreal height() const { return m_height; }
 
 private:
+    void showNextPart();
+
     toolkit::PanelList<SingleHomeGroup> m_parts{this};
     qreal m_height = 0;
+    /// The parts come on screen one at a time: making all their looks at once would hold up the chart's
+    /// arrival.
+    int m_shownParts = 0;
+    toolkit::Timer m_nextPart{this};
 };
 
 } // namespace kana_chart

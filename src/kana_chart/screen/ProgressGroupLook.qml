@@ -21,6 +21,7 @@ Scrim {
             width: parent.width
             height: 0.62 * width
             path: "Asset/HomeAsset/journey.png"
+            asynchronous: true
         }
         Label {
             objectName: "frSub"

@@ -16,6 +16,7 @@ DialogCard {
         Layout.fillWidth: true
         Layout.preferredHeight: 100 * Theme.dp
         path: root.panel.resultImg
+        asynchronous: true
     }
     Label {
         objectName: "resultLabel"

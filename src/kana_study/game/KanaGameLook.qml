@@ -43,17 +43,15 @@ Sheet {
             Grid {
                 id: gameList
 
-                readonly property int rowCount: Math.max(1, Math.ceil(tiles.count / columns))
+                readonly property int rowCount: Math.max(1, Math.ceil(root.panel.ac.count / columns))
                 readonly property real tileWidth: Math.min(room.width / columns, 1.3 * room.height / rowCount)
                 readonly property real tileHeight: Math.min(room.height / rowCount, 1.15 * tileWidth)
 
                 objectName: "gameList"
                 anchors.centerIn: parent
-                columns: root.panel.columns(tiles.count, room.width, room.height)
+                columns: root.panel.columns(root.panel.ac.count, room.width, room.height)
 
                 Repeater {
-                    id: tiles
-
                     model: root.panel.ac
 
                     CustomGameRenderLook {

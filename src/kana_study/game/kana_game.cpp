@@ -17,8 +17,11 @@ KanaGame::KanaGame(QObject* host)
 void KanaGame::setAc(const records::KanaList& kana)
 {
     m_ac.clear();
+    // All at once, or the board would be laid out anew for each tile.
+    QList<CustomGameRender*> tiles;
     for (const Tile& tile : dealTiles(kana, toolkit::random()))
-        m_ac.add(tile);
+        tiles.append(new CustomGameRender(this, tile));
+    m_ac.replaceAll(tiles);
 }
 
 void KanaGame::startGame()

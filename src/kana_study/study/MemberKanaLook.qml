@@ -82,6 +82,7 @@ Column {
             height: 230 * Theme.dp
             visible: path !== ""
             path: root.panel.memberImg
+            asynchronous: true
         }
     }
     DetailBlock {
@@ -98,6 +99,7 @@ Column {
             width: parent.width
             height: width / 2
             path: root.panel.writeImg
+            asynchronous: true
         }
     }
     DetailBlock {

@@ -34,15 +34,11 @@ Sound resampled(const QString& name, qint64 count, int rate, auto frameAt)
 
 std::optional<Sound> decodeSound(const QString& name, const QByteArray& file)
 {
-    const std::optional<DecodedSound> decoded = decodeSoundFile(file);
-    if (!decoded)
+    const std::shared_ptr<SoundFile> sound = SoundFile::open(file);
+    if (!sound)
         return std::nullopt;
-    const int channels = decoded->channels;
-    return resampled(name, decoded->samples.size() / channels, decoded->rate,
-                     [samples = decoded->samples, channels](qint64 at) {
-                         const float* frame = samples.constData() + at * channels;
-                         return Frame{frame[0], frame[channels > 1 ? 1 : 0]};
-                     });
+    return resampled(name, sound->frameCount(), sound->rate(),
+                     [sound](qint64 at) { return sound->frameAt(at); });
 }
 
 Sound soundOf(Samples samples, int samplesPerSecond)

@@ -1,12 +1,14 @@
 #include "platform/qt/qt_video.h"
 
 #include "platform/clock.h"
+#include "platform/qt/video_picture.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -20,24 +22,23 @@ constexpr Duration seekTolerance{500};
 constexpr int seekAttempts = 10;
 constexpr double millisecondsPerSecond = 1000;
 
+/// The part of a stream that needs Qt Multimedia's backend.
+struct Playback {
+    QVideoSink frames;
+    std::optional<QAudioOutput> audio;
+    QMediaPlayer player;
+};
+
 class QtVideoStream : public VideoStream {
 public:
     QtVideoStream(const QUrl& address, Http& http)
     {
-        if (!QMediaDevices::defaultAudioOutput().isNull())
-            m_player.setAudioOutput(&m_audio.emplace());
-        m_player.setVideoSink(&m_frames);
-
-        connect(&m_frames, &QVideoSink::videoFrameChanged, this, &QtVideoStream::show, Qt::QueuedConnection);
-        connect(&m_player, &QMediaPlayer::errorOccurred, this, &QtVideoStream::fail, Qt::QueuedConnection);
-        connect(&m_player, &QMediaPlayer::durationChanged, this, &QtVideoStream::tellDuration,
-                Qt::QueuedConnection);
         m_seeking.callOnTimeout(this, &QtVideoStream::checkSeek);
         m_firstFrame.setSingleShot(true);
         m_firstFrame.callOnTimeout(this, &QtVideoStream::fail);
 
         if (address.isLocalFile())
-            load(address.toLocalFile());
+            prepare(address.toLocalFile());
         else
             m_download = http.send({address.toString(QUrl::FullyEncoded)},
                                    [this](const HttpAnswer& answer) { keep(answer); });
@@ -45,23 +46,24 @@ public:
 
     double time() const override
     {
-        if (m_seeking.isActive())
+        if (m_seeking.isActive() || !m_playback)
             return m_seekTarget / millisecondsPerSecond;
-        return (hasEnded() ? m_player.duration() : m_player.position()) / millisecondsPerSecond;
+        return (hasEnded() ? player().duration() : player().position()) / millisecondsPerSecond;
     }
 
     void pause() override
     {
         m_isPaused = true;
-        if (!hasEnded())
-            m_player.pause();
+        if (m_playback && !hasEnded())
+            player().pause();
         report(&VideoStream::paused);
     }
 
     void resume() override
     {
         m_isPaused = false;
-        m_player.play();
+        if (m_playback)
+            player().play();
         report(&VideoStream::playbackStarted);
     }
 
@@ -70,11 +72,13 @@ public:
         m_seekTarget = qRound64(time * millisecondsPerSecond);
         m_seekAttemptsLeft = seekAttempts;
         m_seeking.start(seekCheckInterval);
-        m_player.setPosition(m_seekTarget);
+        if (m_playback)
+            player().setPosition(m_seekTarget);
     }
 
 private:
-    bool hasEnded() const { return m_player.mediaStatus() == QMediaPlayer::EndOfMedia; }
+    QMediaPlayer& player() const { return m_playback->player; }
+    bool hasEnded() const { return player().mediaStatus() == QMediaPlayer::EndOfMedia; }
     void report(void (VideoStream::*signal)())
     {
         QMetaObject::invokeMethod(this, signal, Qt::QueuedConnection);
@@ -86,14 +90,37 @@ private:
     {
         if (answer.succeeded() && m_copy.open() && m_copy.write(answer.body) == answer.body.size() &&
             m_copy.flush())
-            load(m_copy.fileName());
+            prepare(m_copy.fileName());
         else
             fail();
     }
 
+    /// The first use of the backend loads it, which takes too long for the event thread.
+    void prepare(const QString& file)
+    {
+        m_preparation.reset(QThread::create([] { const QVideoSink firstUse; }));
+        connect(m_preparation.get(), &QThread::finished, this, [this, file] { load(file); });
+        m_preparation->start();
+    }
+
+    void makePlayback()
+    {
+        m_playback = std::make_unique<Playback>();
+        auto& [frames, audio, player] = *m_playback;
+        if (!QMediaDevices::defaultAudioOutput().isNull())
+            player.setAudioOutput(&audio.emplace());
+        player.setVideoSink(&frames);
+
+        connect(&frames, &QVideoSink::videoFrameChanged, this, &QtVideoStream::show, Qt::QueuedConnection);
+        connect(&player, &QMediaPlayer::errorOccurred, this, &QtVideoStream::fail, Qt::QueuedConnection);
+        connect(&player, &QMediaPlayer::durationChanged, this, &QtVideoStream::tellDuration,
+                Qt::QueuedConnection);
+    }
+
     void load(const QString& file)
     {
-        m_player.setSource(QUrl::fromLocalFile(file));
+        makePlayback();
+        player().setSource(QUrl::fromLocalFile(file));
         m_firstFrame.start(firstFramePatience);
         m_isPaused ? pause() : resume();
     }
@@ -101,18 +128,20 @@ private:
     /// The backend drops a seek that comes while it is changing state, without a word.
     void checkSeek()
     {
-        const bool hasArrived = std::abs(m_player.position() - m_seekTarget) < seekTolerance.count();
+        if (!m_playback)
+            return;
+        const bool hasArrived = std::abs(player().position() - m_seekTarget) < seekTolerance.count();
         if (hasArrived || hasEnded() || --m_seekAttemptsLeft == 0)
             m_seeking.stop();
         else
-            m_player.setPosition(m_seekTarget);
+            player().setPosition(m_seekTarget);
     }
 
     void show(const QVideoFrame& frame)
     {
         if (!frame.isValid())
             return;
-        emit frameReady(frame.toImage());
+        emit frameReady(pictureOf(frame));
         if (m_firstFrame.isActive()) {
             m_firstFrame.stop();
             emit bufferFull();
@@ -134,9 +163,8 @@ private:
     Pending m_download;
     QTemporaryFile m_copy;
     bool m_isPaused = false;
-    QVideoSink m_frames;
-    std::optional<QAudioOutput> m_audio;
-    QMediaPlayer m_player;
+    std::unique_ptr<QThread> m_preparation;
+    std::unique_ptr<Playback> m_playback;
     QTimer m_firstFrame;
     QTimer m_seeking;
     qint64 m_seekTarget = 0;

@@ -47,6 +47,7 @@ QuestionPage {
                     objectName: "tipImg"
                     anchors.fill: parent
                     path: root.panel.tipImg
+                    asynchronous: true
                 }
                 Label {
                     objectName: "tipStr"
