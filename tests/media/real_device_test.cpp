@@ -120,7 +120,6 @@ TEST_P(RealVideo, PlaysPausesSeeksEndsAndReplays)
     settings.videoServer = isServed ? server.address() + "newClass/video/" : "";
     start();
 
-    const support::ExpectedWarning inSoftware("Using CPU conversion");
     VideoGroup video(nullptr);
     ProgressGroup& bar = *video.progressGroup();
     video.PlayVideo((isServed ? "" : support::serverFolder() + "/newClass/video/") + "01-01.flv");
