@@ -7,10 +7,10 @@ namespace bench {
 namespace {
 
 constexpr QRect window(0, 0, 414, 896);
-constexpr int rounds = 21;
+constexpr int rounds = 15;
 constexpr int settlingMilliseconds = 2000;
 /// What the app still does once it has drawn the list counts towards its memory.
-constexpr int afterthoughtMilliseconds = 600;
+constexpr int afterthoughtMilliseconds = 800;
 constexpr int patienceMilliseconds = 20'000;
 
 /// The edges of glyphs differ by a shade from run to run.
@@ -87,15 +87,21 @@ Figures measureLaunches(Bench& bench)
 
     Contestant empty(bench.desktop, emptyWindow,
                      [&] { emptyWindow.start(support::programPath("empty_window"), {}); });
+    Contestant paintedEmpty(bench.desktop, emptyWindow, [&] {
+        emptyWindow.start("env", {"QT_QUICK_BACKEND=software", support::programPath("empty_window")});
+    });
     Contestant fresh(bench.desktop, newcomer.process(), [&] { newcomer.launch(); });
     Contestant full(bench.desktop, veteran.process(), [&] { veteran.launch(); });
     for (int round = 0; round < rounds; ++round) {
-        for (Contestant* contestant : {&empty, &fresh, &full})
+        for (Contestant* contestant : {&empty, &paintedEmpty, &fresh, &full})
             contestant->run();
     }
     qInfo("launch: %.0f ms, full store %.0f ms, empty window %.0f ms", median(fresh.milliseconds),
           median(full.milliseconds), median(empty.milliseconds));
     qInfo("peak memory: %.1f MiB, empty window %.1f MiB", median(fresh.peakMemory), median(empty.peakMemory));
+    // Without a graphics card the app paints in software, while Qt's default is to emulate OpenGL.
+    qInfo("empty window painted in software: %.0f ms, %.1f MiB", median(paintedEmpty.milliseconds),
+          median(paintedEmpty.peakMemory));
     return {
         {"start", median(fresh.milliseconds) / median(empty.milliseconds), 1.6},
         {"start_full", median(full.milliseconds) / median(fresh.milliseconds), 1.1},

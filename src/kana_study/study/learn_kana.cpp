@@ -45,10 +45,14 @@ bool LearnKana::offersChoiceTest() const
 
 void LearnKana::tapKana(int index)
 {
-    const records::KanaItem& kana = *ac().at(index);
-    if (assign(m_selectedIndex, index, &LearnKana::selectedIndexChanged))
-        m_member.settingData(kana);
-    kanaPlayer().playMp3(kana);
+    const auto kana = ac().at(index);
+    const bool isNew = assign(m_selectedIndex, index, &LearnKana::selectedIndexChanged);
+    if (isNew)
+        m_member.stopAll();
+    kanaPlayer().playMp3(*kana);
+    // Laying out the detail takes most of a frame, so the sound goes first.
+    if (isNew)
+        m_detailDelay.start({}, [this, kana] { m_member.settingData(*kana); });
 }
 
 void LearnKana::androidBack()

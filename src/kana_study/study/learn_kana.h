@@ -4,6 +4,7 @@
 #include "kana_study/study_events.h"
 #include "toolkit/data/observable_list.h"
 #include "toolkit/panels/interfaces.h"
+#include "toolkit/panels/timer.h"
 
 namespace kana_study {
 
@@ -51,6 +52,7 @@ private:
     toolkit::ObservableList<records::KanaItem> m_kanaList{this};
     int m_selectedIndex = 0;
     MemberKana m_member{this};
+    toolkit::Timer m_detailDelay{this};
 };
 
 } // namespace kana_study

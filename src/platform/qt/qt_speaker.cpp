@@ -2,10 +2,15 @@
 
 #include "platform/qt/output_stream.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QPointer>
 
 namespace platform {
 namespace {
+
+/// After the start, and before anyone can have asked for a sound.
+constexpr Duration warmUpDelay{600};
 
 class QtChannel : public Channel {
 public:
@@ -31,6 +36,12 @@ private:
 };
 
 } // namespace
+
+QtSpeaker::QtSpeaker()
+{
+    // The first question connects to the sound server, which the first sound should not have to wait for.
+    QTimer::singleShot(warmUpDelay, &m_streams, [] { QMediaDevices::defaultAudioOutput(); });
+}
 
 std::unique_ptr<Channel> QtSpeaker::play(Sound sound, qreal volume, std::function<void()> ended)
 {

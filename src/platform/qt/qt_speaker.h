@@ -9,6 +9,8 @@ namespace platform {
 /// Plays each sound through a stream of its own, on whichever device is the default when it starts.
 class QtSpeaker : public Speaker {
 public:
+    QtSpeaker();
+
     std::unique_ptr<Channel> play(Sound sound, qreal volume, std::function<void()> ended) override;
 
 private:
