@@ -35,11 +35,13 @@ public:
         open("agreement", "useLabel", "showGroup/close");
         back("agreement");
         open("favourites", "collectFile", "messageGroup");
-        back("favourites");
+        m_learner.tap("messageGroup/close");
+        m_learner.wait(slideTime);
+        m_arrived("favourites closed");
         backTo("menu", "tile0");
         m_learner.pressBack();
         arrive("exit", "exitGroup/cancel");
-        back("exit");
+        backTo("exit", "tile0");
     }
 
     void chart()
@@ -134,6 +136,7 @@ private:
     {
         for (int layers = 2; layers > 0 && !m_learner.sees(sign); --layers)
             back(screen);
+        m_learner.find(sign);
     }
 
     /// Files and videos take real time, whatever the learner's pace.
