@@ -3,6 +3,7 @@
 
 #include "benchmarks/figures.h"
 #include "benchmarks/probe.h"
+#include "platform/qt/allocator.h"
 #include "platform/qt/renderer.h"
 #include "support/sound_room.h"
 
@@ -36,6 +37,7 @@ bool run(int argc, char** argv)
 {
     const QStringList arguments(argv + 1, argv + argc);
     if (arguments.value(0) == Probe::option) {
+        platform::tuneAllocator();
         const QGuiApplication application(argc, argv);
         QGuiApplication::setApplicationVersion(SORVANE_VERSION);
         platform::chooseRenderer();

@@ -5,6 +5,7 @@
 #include "support/fake_clock.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace bench {
 namespace {
@@ -15,6 +16,7 @@ constexpr double frameMilliseconds = 16.7;
 constexpr int runs = 5;
 /// How long a learner looks at the home list before the first tap.
 constexpr auto firstGlance = 1s;
+constexpr int restMilliseconds = 2000;
 const QString idleFrames = "idle frames";
 
 /// The real speaker, which tells when it has handed the first samples of a sound to the output device.
@@ -93,6 +95,10 @@ Readings memoryOverRounds(const Installation& installation)
     Readings readings;
     for (int round = 1; round <= 100; ++round) {
         walkEveryScreen(phone.learner(), [&](const QString&) { phone.learner().screenshot(); });
+        if (round != 10 && round != 100)
+            continue;
+        // The video and the last sounds end in real time.
+        QTest::qWait(restMilliseconds);
         readings.insert(QString::number(round), memoryOf(QCoreApplication::applicationPid(), "VmRSS"));
     }
     return readings;

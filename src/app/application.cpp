@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/look_compiler.h"
 #include "app/wiring.h"
 #include "platform/setup_error.h"
 #include "toolkit/display/icon_provider.h"
@@ -7,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
+#include <QTimer>
 
 Q_IMPORT_QML_PLUGIN(Sorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_ExercisesPlugin)
@@ -19,6 +21,10 @@ Q_IMPORT_QML_PLUGIN(Sorvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Sorvane_ToolkitPlugin)
 
 namespace app {
+namespace {
+/// By then the first view has been drawn.
+constexpr platform::Duration firstViewTime{400};
+} // namespace
 
 Application::Application(platform::Device device, platform::Settings settings)
     : m_runtime(device, std::move(settings))
@@ -36,6 +42,7 @@ void Application::launch()
     connect(m_window.get(), &QQuickWindow::frameSwapped, &m_root, &shell::SorvaneJanpanese::start,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->show();
+    QTimer::singleShot(firstViewTime, &m_engine, [this] { compileLooksAhead(m_engine); });
 }
 
 void Application::makeWindow()

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/command_line.h"
+#include "platform/qt/allocator.h"
 #include "platform/qt/desktop_device.h"
 #include "platform/qt/renderer.h"
 #include "platform/setup_error.h"
@@ -47,6 +48,7 @@ platform::DesktopOptions desktopOptions(const app::CommandLine& commandLine)
 
 int run(int argc, char** argv)
 {
+    platform::tuneAllocator();
     describeApplication();
     const auto commandLine = app::CommandLine::parse(QStringList(argv, argv + argc));
     if (commandLine.wantsHelp) {

@@ -25,6 +25,7 @@ QString interfaceLanguage(const QLocale& locale)
 DesktopSystem::DesktopSystem(QSize screen, const QString& localeCode, const QString& dataFolder)
     : m_dataFolder(dataFolder)
 {
+    m_busCalls.setMaxThreadCount(1);
     const QLocale locale = localeCode.isEmpty() ? QLocale::system() : QLocale(localeCode);
     m_facts = {
         .systemName = QSysInfo::kernelType(),
@@ -80,8 +81,10 @@ Pending DesktopSystem::keepAwake()
     const QString saver = "org.freedesktop.ScreenSaver";
     auto inhibit = QDBusMessage::createMethodCall(saver, "/org/freedesktop/ScreenSaver", saver, "Inhibit");
     inhibit << m_facts.appId << "A video is playing";
-    QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection).send(inhibit);
-    return Pending([connection] { QDBusConnection::disconnectFromBus(connection); });
+    m_busCalls.start(
+        [=] { QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection).send(inhibit); });
+    return Pending(
+        [this, connection] { m_busCalls.start([=] { QDBusConnection::disconnectFromBus(connection); }); });
 }
 
 void DesktopSystem::endApplication()

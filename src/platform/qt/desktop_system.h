@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QThreadPool>
 
 namespace platform {
 
@@ -25,6 +26,8 @@ public:
 private:
     DeviceFacts m_facts;
     QDir m_dataFolder;
+    /// Reaching the message bus can take several frames. One thread keeps the calls in order.
+    QThreadPool m_busCalls;
 };
 
 } // namespace platform
