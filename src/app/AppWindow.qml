@@ -23,5 +23,9 @@ Window {
         height: Stage.height
         scale: Math.min(root.width / width, root.height / height)
         clip: true
+        // Painting in software leaves seams and jagged corners in a scaled scene, but not in a scaled layer.
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && scale !== 1
+        layer.smooth: true
+        layer.textureSize: Qt.size(width * Math.ceil(scale), height * Math.ceil(scale))
     }
 }
