@@ -26,6 +26,6 @@ Window {
         // Painting in software leaves seams and jagged corners in a scaled scene, but not in a scaled layer.
         layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && scale !== 1
         layer.smooth: true
-        layer.textureSize: Qt.size(width * Math.ceil(scale), height * Math.ceil(scale))
+        layer.textureSize: Stage.pixels(width * Math.ceil(scale), height * Math.ceil(scale))
     }
 }
