@@ -23,23 +23,27 @@ Request parseCommandLine()
     const QCommandLineOption content("content", "The course's sources.", "folder", "content");
     const QCommandLineOption output("output", "Receives content/ and server/.", "folder", "build");
     const QCommandLineOption code("code", "This program's sources.", "folder", "tools/course_builder");
+    const QCommandLineOption strokes("strokes", "The app's stroke parser, which this program shares.",
+                                     "folder", "src/toolkit/strokes");
     const QCommandLineOption fonts("fonts", "Holds Noto Sans CJK.", "folder", SORVANE_NOTO_DIR);
     const QCommandLineOption jobs("jobs", "How many run at once; by default SORVANE_JOBS, or all processors.",
                                   "count", QString::number(defaultThreadCount()));
     QCommandLineParser parser;
     parser.setApplicationDescription("Builds the app's content package and the content server's files.");
     parser.addHelpOption();
-    parser.addOptions({content, output, code, fonts, jobs});
+    parser.addOptions({content, output, code, fonts, strokes, jobs});
     parser.process(*qApp);
-    return {{parser.value(content), parser.value(code), parser.value(fonts)},
+    return {{parser.value(content), parser.value(code), parser.value(fonts), parser.value(strokes)},
             parser.value(output),
             std::max(1, parser.value(jobs).toInt())};
 }
 
 void build(const Request& request, Problems& problems)
 {
-    const Fingerprint sources =
-        Fingerprint().withFolder(request.inputs.content.path()).withFolder(request.inputs.code.path());
+    const Fingerprint sources = Fingerprint()
+                                    .withFolder(request.inputs.content.path())
+                                    .withFolder(request.inputs.code.path())
+                                    .with(strokeParserOf(request.inputs).hex());
     OutputFolder output(request.output);
     if (output.isCompleteFor(sources))
         return;

@@ -16,7 +16,10 @@ void planStrokes(Workshop& workshop, const KanaRow& row, qsizetype index)
     workshop.plan().copy(clip + "-1.svg", hiraganaFile);
     workshop.plan().copy(clip + "-2.svg", katakanaFile);
     workshop.plan().add(inPackage + strokePicturePath(row, index),
-                        workshop.recipe("cards").withFile(hiraganaFile).withFile(katakanaFile),
+                        workshop.recipe("cards")
+                            .with(workshop.strokeParser().hex())
+                            .withFile(hiraganaFile)
+                            .withFile(katakanaFile),
                         [=] { return strokeCard(readStrokes(hiraganaFile), readStrokes(katakanaFile)); });
 }
 

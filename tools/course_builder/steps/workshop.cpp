@@ -5,6 +5,13 @@
 
 namespace course {
 
+Fingerprint strokeParserOf(const Inputs& inputs)
+{
+    return Fingerprint()
+        .withFile(inputs.strokeParser.filePath("stroke_path.h"))
+        .withFile(inputs.strokeParser.filePath("stroke_path.cpp"));
+}
+
 Workshop::Workshop(const Inputs& inputs, Plan& plan, Problems& problems)
     : m_inputs(inputs)
     , m_plan(plan)

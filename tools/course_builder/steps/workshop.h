@@ -17,7 +17,11 @@ struct Inputs {
     QDir content;
     QDir code; ///< the builder's own, as a change to it changes what it makes
     QDir notoFonts;
+    QDir strokeParser; ///< the app's stroke parser, which the builder shares to draw the stroke pictures
 };
+
+/// The fingerprint of the app's stroke parser, which is compiled into the builder too.
+Fingerprint strokeParserOf(const Inputs& inputs);
 
 /// What the steps of planning share: the inputs, the growing plan and the texts that the fonts must cover.
 class Workshop {
@@ -33,6 +37,8 @@ public:
 
     /// The fingerprint of one folder of the builder's code.
     Fingerprint recipe(const QString& folder);
+    /// The fingerprint of the code that reads a stroke clip.
+    Fingerprint strokeParser() const { return strokeParserOf(m_inputs); }
 
     /// The file of an utterance's recording; throws when that is missing or out of date.
     QString recordingOf(const Utterance& utterance);
