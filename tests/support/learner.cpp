@@ -2,6 +2,8 @@
 
 #include "support/scene.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 namespace support {
@@ -124,6 +126,46 @@ QImage Learner::screenshot()
     if (!QTest::qWaitFor([this] { return std::ranges::none_of(scene::visibleItems(root()), isLoading); }))
         giveUp("waited in vain for the pictures");
     return m_window->grabWindow();
+}
+
+QRect Learner::stalePaint(const QImage& shown)
+{
+    // Painting in software paints only what changed. Covering the screen and uncovering it makes the next
+    // frame paint all of it afresh.
+    QQuickItem* const screen = m_window->contentItem();
+    QQmlEngine* engine = nullptr;
+    for (const QQuickItem* item : screen->childItems())
+        engine = engine ? engine : qmlEngine(item);
+    QQmlComponent cover(engine);
+    cover.setData("import QtQuick\nRectangle { anchors.fill: parent; z: 1e9; color: 'black' }", {});
+    std::unique_ptr<QObject> made(
+        cover.createWithInitialProperties({{"parent", QVariant::fromValue(screen)}}));
+    m_window->grabWindow();
+    made.reset();
+    const QImage fresh = m_window->grabWindow().convertToFormat(shown.format());
+    if (fresh.size() != shown.size())
+        return fresh.rect();
+
+    // Edges painted twice over themselves come out a shade darker; that is no paint left behind. What is left
+    // behind lies on a plain ground.
+    const auto isPlain = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (fresh.pixel(std::clamp(x + dx, 0, fresh.width() - 1),
+                                std::clamp(y + dy, 0, fresh.height() - 1)) != fresh.pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QRect stale;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) {
+            if (fresh.pixel(x, y) != shown.pixel(x, y) && isPlain(x, y))
+                stale |= QRect(x, y, 1, 1);
+        }
+    }
+    return stale;
 }
 
 void Learner::tap(QQuickItem& control)

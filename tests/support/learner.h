@@ -40,6 +40,9 @@ public:
     QList<QQuickItem*> controls();
     QStringList clippedTexts();
     QImage screenshot();
+    /// Where `shown`, a screenshot just taken, differs from the screen painted afresh: what painting only the
+    /// changes left behind. Empty where nothing differs.
+    QRect stalePaint(const QImage& shown);
 
     void tap(const QString& control) { tap(find(control)); }
     void tap(QQuickItem& control);

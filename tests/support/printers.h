@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <gmock/gmock.h>
@@ -14,6 +15,11 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     constexpr int shown = 200;
     *out << testing::PrintToString(bytes.left(shown).toStdString());
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << 'x' << rect.height() << " at " << rect.x() << ',' << rect.y();
 }
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text)

@@ -28,6 +28,7 @@ TEST_P(Tour, KanaRoad)
     shoot("road-task");
     back();
     learner.find("part1/upDown");
+    learner.settle();
     shoot("road-skip");
 
     const kana_chart::Chart chart = support::chartAt(shell::contentFolderOf(language()), 24);
@@ -43,8 +44,10 @@ TEST_P(Tour, KanaRoad)
     shoot("road-test-tip");
     back();
     learner.find("step24");
+    learner.settle();
     shoot("road-under-way");
     learner.find("roadEnd");
+    learner.settle();
     shoot("road-end");
 
     device.files.hide(shell::Config::xmlAdress + "kana/227.xml");

@@ -9,15 +9,20 @@ CustomScrollerSkin {
 
     required property RoadSlide panel
 
-    // Not a binding: writing `contentY`, even with the value that it has, ends a flick.
+    // Not a binding: writing `contentY`, even with the value that it has, ends a flick. The road stays on
+    // whole pixels, since painting in software leaves rows of a picture behind where it moves by a fraction.
     function follow() {
-        if (contentY !== panel.position)
-            contentY = panel.position
+        if (contentY !== Math.round(panel.position))
+            contentY = Math.round(panel.position)
     }
 
     objectName: "roadSlide"
     contentHeight: panel.roadGroup.height + panel.footerHeight
-    onContentYChanged: panel.position = contentY
+    pixelAligned: true
+    onContentYChanged: {
+        if (contentY !== Math.round(panel.position))
+            panel.position = contentY
+    }
     onMovementStarted: panel.touch()
     Component.onCompleted: follow()
 

@@ -12,10 +12,25 @@ Item {
     property int number
     // How far down this part the visible stretch of the road begins.
     property real viewTop
+    readonly property real trailWidth: 0.112 * Stage.height
 
     Shape {
-        Trail { tint: root.panel.topColor; strength: 0.1; path: root.panel.trail }
-        Trail { tint: root.panel.topColor; strength: 0.26; path: root.panel.walkedTrail }
+        Trail { tint: root.panel.topColor; strength: 0.1; strokeWidth: root.trailWidth; path: root.panel.trail }
+        Trail {
+            tint: root.panel.topColor
+            strength: 0.26
+            strokeWidth: root.trailWidth
+            path: root.panel.walkedTrail
+        }
+        // Painting in software repaints a shape only within the bounds of its paths, which leave out the width
+        // of their strokes, so a scrolled road would leave strips of its edges behind. This path, which draws
+        // nothing, holds the whole trail: the part and the next heading, into which the trail runs.
+        ShapePath {
+            strokeColor: "transparent"
+            fillColor: "transparent"
+
+            PathSvg { path: `M 0 0 H ${root.width} V ${root.height + 2 * root.trailWidth} H 0 Z` }
+        }
     }
     Picture {
         x: Math.round(root.width * (root.panel.swingsLeft ? 0.19 : 0.81) - width / 2)
@@ -52,7 +67,6 @@ Item {
         property real strength
         property alias path: curve.path
 
-        strokeWidth: 0.112 * Stage.height
         strokeColor: Qt.tint(Theme.white, Qt.alpha(tint, strength))
         fillColor: "transparent"
         capStyle: ShapePath.RoundCap

@@ -18,5 +18,7 @@ Item {
         source: width > 0 ? Stage.url(root.panel.path) : ""
         sourceSize.width: Math.round(width * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
+
+        RoundedCorners { ground: Theme.paper }
     }
 }

@@ -8,41 +8,58 @@ Item {
     required property VerbsTableGroup panel
 
     objectName: "verbsTable"
-    implicitHeight: topVerb.height + titleGroup.height
+    implicitHeight: frame.height
 
+    // The verb and its grid on one card, whose mask rounds the corners of both, as the basics table's does.
     Rectangle {
-        anchors.fill: topVerb
-        anchors.bottomMargin: -radius
-        radius: Theme.radius
-        color: Theme.white
-    }
-    TitleSingleGroupLook {
-        id: topVerb
+        id: frame
 
-        objectName: "topVerb"
-        x: titleGroup.x
-        panel: root.panel.topVerb
-    }
-    Rectangle {
-        id: titleGroup
-
-        anchors { horizontalCenter: parent.horizontalCenter; top: topVerb.bottom }
+        anchors.horizontalCenter: parent.horizontalCenter
         width: root.panel.gridWidth
-        height: root.panel.gridHeight
+        height: topVerb.height + titleGroup.height
         color: Theme.white
 
-        Repeater {
-            model: root.panel.titleGroup
+        TitleSingleGroupLook {
+            id: topVerb
 
-            TitleSingleGroupLook {
-                x: panel.x
-                y: panel.y
+            objectName: "topVerb"
+            panel: root.panel.topVerb
+        }
+        Item {
+            id: titleGroup
+
+            y: topVerb.height
+            width: root.panel.gridWidth
+            height: root.panel.gridHeight
+            // The outline draws the outer rules.
+            clip: true
+
+            Repeater {
+                model: root.panel.titleGroup
+
+                TitleSingleGroupLook {
+                    x: panel.x
+                    y: panel.y
+                }
+            }
+            Repeater {
+                model: root.panel.lineGroup
+
+                CustomLineLook {}
             }
         }
-        Repeater {
-            model: root.panel.lineGroup
+        RoundedCorners {
+            radius: outline.radius
+            ground: Theme.paper
+        }
+        Rectangle {
+            id: outline
 
-            CustomLineLook {}
+            anchors.fill: parent
+            radius: Theme.gap
+            color: "transparent"
+            border.width: Theme.hairline
+            border.color: "#CCCCCC"
         }
     }
 }
