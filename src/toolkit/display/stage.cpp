@@ -26,6 +26,15 @@ void embedFonts(const QString& fileSuffix)
         QFontDatabase::addApplicationFont(device().files.locate("fonts/" + family + fileSuffix + ".otf"));
 }
 
+/// Embeds the faces of a language with glyph forms of its own, and names them.
+QString familySuffixOf(const QString& languageCode)
+{
+    if (!QStringList{"cn", "trcn", "ko"}.contains(languageCode))
+        return {};
+    embedFonts('-' + languageCode);
+    return ' ' + languageCode;
+}
+
 } // namespace
 
 Stage::Stage(Token)
@@ -61,11 +70,13 @@ qreal Stage::dp()
 
 void Stage::useGlyphFormsOf(const QString& motherLanguage)
 {
-    const bool hasOwnForms = QStringList{"cn", "trcn", "ko"}.contains(motherLanguage);
-    if (hasOwnForms)
-        embedFonts('-' + motherLanguage);
-    m_familySuffix = hasOwnForms ? ' ' + motherLanguage : QString();
+    m_familySuffix = familySuffixOf(motherLanguage);
     emit familiesChanged();
+}
+
+QString Stage::textFamilyOf(const QString& languageCode)
+{
+    return "kan" + familySuffixOf(languageCode);
 }
 
 qreal Stage::textWidth(const QString& text, const QString& family, int pixelSize)

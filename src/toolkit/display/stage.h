@@ -32,6 +32,9 @@ public:
     QString textFamily() const { return "kan" + m_familySuffix; }
     QString boldFamily() const { return "bold" + m_familySuffix; }
     void useGlyphFormsOf(const QString& motherLanguage);
+    /// The family for a text written in that language, whatever the mother language: its characters may be
+    /// missing from the mother language's faces.
+    static QString textFamilyOf(const QString& languageCode);
 
     /// How wide a label draws `text`.
     static qreal textWidth(const QString& text, const QString& family, int pixelSize);
