@@ -70,6 +70,7 @@ Item {
                     width: Config.nScreenWidth
                     padding: 20 * Theme.dp
                     text: root.panel.text
+                    font.family: root.panel.textFamily
                     size: Theme.smallSize
                     fontSizeMode: Text.FixedSize
                     wrapMode: Text.Wrap

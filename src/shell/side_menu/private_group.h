@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pending.h"
+#include "toolkit/display/stage.h"
 #include "toolkit/panels/panel.h"
 
 namespace shell {
@@ -14,6 +15,7 @@ class PrivateGroup : public toolkit::Panel {
     Q_PROPERTY(bool showGroup READ showGroup NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString textFamily READ textFamily CONSTANT)
 public:
     enum class Kind { Use, Private, UseQuestion };
     Q_ENUM(Kind)
@@ -27,6 +29,8 @@ public:
     bool showGroup() const { return m_kind.has_value(); }
     QString title() const;
     QString text() const { return m_text; }
+    /// The texts are written in simplified Chinese, for every mother language.
+    QString textFamily() const { return toolkit::Stage::textFamilyOf("cn"); }
 
     void open(Kind kind);
     /// Hides the text frame, and leaves the dialog as it is.
