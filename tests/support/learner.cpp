@@ -120,6 +120,16 @@ QStringList Learner::clippedTexts()
     return texts;
 }
 
+QStringList Learner::textsLackingGlyphs()
+{
+    QStringList texts;
+    for (const QQuickItem* item : scene::visibleItems(root())) {
+        if (const QString lacking = scene::lackingGlyphs(item); !lacking.isEmpty())
+            texts.append(scene::textOf(item).left(40) + " lacks " + lacking);
+    }
+    return texts;
+}
+
 QImage Learner::screenshot()
 {
     // Pictures are decoded on another thread, in real time.

@@ -39,6 +39,8 @@ public:
     /// Everything that takes touches, in sight or not.
     QList<QQuickItem*> controls();
     QStringList clippedTexts();
+    /// Texts whose font lacks some of their characters, each followed by those characters.
+    QStringList textsLackingGlyphs();
     QImage screenshot();
     /// Where `shown`, a screenshot just taken, differs from the screen painted afresh: what painting only the
     /// changes left behind. Empty where nothing differs.

@@ -1,6 +1,8 @@
 #include "support/scene.h"
 
 #include <QQuickWindow>
+#include <QRawFont>
+#include <QTextDocument>
 
 namespace support::scene {
 namespace {
@@ -111,6 +113,25 @@ bool isClipped(const QQuickItem* item)
            (item->property("truncated").toBool() ||
             item->property("contentWidth").toReal() > item->width() + tolerance ||
             item->property("contentHeight").toReal() > item->height() + tolerance);
+}
+
+QString lackingGlyphs(const QQuickItem* item)
+{
+    // Rich text names its own fonts.
+    const auto format = item->property("textFormat").toInt();
+    const bool isPlain =
+        format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(textOf(item)));
+    if (!isLabel(item) || !isPlain)
+        return {};
+    // Of the font itself, not of those that stand in for it.
+    const QRawFont font = QRawFont::fromFont(item->property("font").value<QFont>());
+    QString lacking;
+    for (const char32_t character : textOf(item).toUcs4()) {
+        if (!QChar::isSpace(character) && QChar::isPrint(character) && !font.supportsCharacter(character) &&
+            !lacking.contains(QString::fromUcs4(&character, 1)))
+            lacking += QString::fromUcs4(&character, 1);
+    }
+    return lacking;
 }
 
 void layOut(QQuickItem* root)

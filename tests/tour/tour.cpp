@@ -24,6 +24,7 @@ void Tour::shoot(const QString& name)
     const QImage picture = learner.screenshot();
     EXPECT_THAT(learner.clippedTexts(), testing::IsEmpty()) << "on " << name;
     EXPECT_EQ(learner.stalePaint(picture), QRect()) << "on " << name;
+    EXPECT_THAT(learner.textsLackingGlyphs(), testing::IsEmpty()) << "on " << name;
 
     if (const QString folder = qEnvironmentVariable("SORVANE_SCREENSHOTS"); !folder.isEmpty()) {
         const QDir own(folder + '/' + language() + '-' + GetParam().screenName);

@@ -21,7 +21,8 @@ protected:
     /// Vietnamese has the kana chart only.
     bool hasLessons() const { return language() != "vi"; }
 
-    /// Paints the screen as it is now and checks that no text is clipped.
+    /// Paints the screen as it is now, and checks that every text fits and has its glyphs and that no old
+    /// paint is left.
     void shoot(const QString& name);
 };
 
