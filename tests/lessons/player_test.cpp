@@ -2,6 +2,8 @@
 
 #include "lessons/player/picture_area.h"
 
+#include <QAccessible>
+
 namespace lessons {
 namespace {
 
@@ -10,6 +12,11 @@ protected:
     QString row(int index) { return learner.textOf("subGroup/row" + QString::number(index)); }
     int selectedRow() { return player().subGroup()->selectedIndex(); }
     bool showsPaused() { return player().controlBtn()->isStop(); }
+    /// As a screen reader tells it.
+    bool isChosen(const QString& mode)
+    {
+        return QAccessible::queryAccessibleInterface(&learner.find(mode))->state().selected;
+    }
 
     /// How long it takes until `condition` holds, to 10 ms.
     int millisecondsUntil(const std::function<bool()>& condition)
@@ -161,9 +168,12 @@ TEST_F(Player, SubtitlesFollowTheModeAndTheRomajiSwitch)
     EXPECT_EQ(row(0), "一\nichi\nいち");
 
     player().controlSub()->setVisible(true);
+    EXPECT_TRUE(isChosen("cjBtn"));
     learner.wait(1900ms);
     learner.tap("jBtn");
     EXPECT_EQ(row(0), "いち\nichi");
+    EXPECT_TRUE(isChosen("jBtn"));
+    EXPECT_FALSE(isChosen("cjBtn"));
     learner.wait(1900ms);
     EXPECT_TRUE(learner.sees("jBtn"));
     learner.wait(200ms);

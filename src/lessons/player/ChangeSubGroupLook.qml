@@ -4,15 +4,36 @@ import Sorvane.Lessons
 import Sorvane.Shell
 import Sorvane.Toolkit
 
-Row {
+// A card of its own, since it floats over the subtitles.
+Rectangle {
     id: root
     required property ChangeSubGroup panel
 
-    spacing: Theme.gap
+    implicitWidth: modes.width + 2 * Theme.gap
+    implicitHeight: modes.height + 2 * Theme.gap
+    radius: height / 2
+    color: Theme.white
+    border { width: Theme.hairline; color: Theme.line }
 
-    ModeButton { objectName: "cBtn"; mode: 0; text: Config.language.text("lesson.mode.translation") }
-    ModeButton { objectName: "cjBtn"; mode: 1; text: Config.language.text("lesson.mode.both") }
-    ModeButton { objectName: "jBtn"; mode: 2; text: Config.language.text("lesson.mode.japanese") }
+    // Its shadow lifts it off the lines beneath.
+    Rectangle {
+        anchors { fill: parent; topMargin: 3 * Theme.dp; bottomMargin: -3 * Theme.dp }
+        z: -1
+        radius: root.radius
+        color: Theme.shade
+    }
+    // Taps between the buttons stay on the card.
+    MouseArea { anchors.fill: parent }
+
+    Row {
+        id: modes
+        anchors.centerIn: parent
+        spacing: Theme.gap
+
+        ModeButton { objectName: "cBtn"; mode: 0; text: Config.language.text("lesson.mode.translation") }
+        ModeButton { objectName: "cjBtn"; mode: 1; text: Config.language.text("lesson.mode.both") }
+        ModeButton { objectName: "jBtn"; mode: 2; text: Config.language.text("lesson.mode.japanese") }
+    }
 
     component ModeButton: TapArea {
         id: button

@@ -25,7 +25,8 @@ public:
 private:
     void hideSoon();
 
-    int m_highlighted = 2;
+    // The mode that the player starts in.
+    int m_highlighted = 1;
     toolkit::Timer m_selfHide{this};
 };
 
