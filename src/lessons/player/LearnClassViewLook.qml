@@ -49,7 +49,10 @@ Item {
         }
     }
     PanelView {
-        anchors.fill: pictures
+        // Where the picture was, so that a video of the same shape shows no bars.
+        anchors.centerIn: pictures
+        width: page.width
+        height: Math.min(pictures.height, page.width * 3 / 4)
         panel: root.panel.videoUi
 
         RoundedCorners { z: 1 }
