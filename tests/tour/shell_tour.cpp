@@ -2,6 +2,25 @@
 
 namespace tour {
 
+TEST_P(Tour, KanaOnlyShell)
+{
+    if (hasLessons())
+        return;
+    begin();
+    learner.open("slid");
+    shoot("menu");
+    learner.open("langueBtn");
+    shoot("language-chooser");
+    learner.open("close");
+    learner.open("backQuestion");
+    shoot("feedback");
+    for (int layer = 0; layer < 3; ++layer) {
+        learner.pressBack();
+        learner.settle();
+    }
+    shoot("exit");
+}
+
 TEST_P(Tour, Shell)
 {
     if (!hasLessons())
