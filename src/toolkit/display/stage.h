@@ -17,6 +17,7 @@ class Stage : public QObject, public Singleton<Stage> {
     Q_PROPERTY(qreal dp READ dp CONSTANT)
     Q_PROPERTY(QString textFamily READ textFamily NOTIFY familiesChanged)
     Q_PROPERTY(QString boldFamily READ boldFamily NOTIFY familiesChanged)
+    Q_PROPERTY(QString japaneseFamily READ japaneseFamily CONSTANT)
 public:
     explicit Stage(Token);
     static Stage* create(QQmlEngine*, QJSEngine*);
@@ -28,6 +29,8 @@ public:
     /// One pixel of a phone 414 wide, on this screen. A short screen has a smaller one, so that designs fit.
     static qreal dp();
 
+    /// Japanese, in its own glyph forms, whatever the mother language.
+    static QString japaneseFamily() { return "kan"; }
     /// "kan" and "bold" draw Japanese glyph forms; these draw the mother language's.
     QString textFamily() const { return "kan" + m_familySuffix; }
     QString boldFamily() const { return "bold" + m_familySuffix; }

@@ -24,7 +24,7 @@ QtObject {
 
     readonly property string textFamily: Stage.textFamily
     readonly property string boldFamily: Stage.boldFamily
-    readonly property string japaneseFamily: "kan"
+    readonly property string japaneseFamily: Stage.japaneseFamily
     readonly property string japaneseBoldFamily: "bold"
 
     readonly property int captionSize: Math.round(13 * dp)
