@@ -209,7 +209,21 @@ TEST_F(LessonPanel, NotesInMarkupAreSizedForTheScreen)
     learner.tap("key");
 
     EXPECT_TRUE(DownLoad::getInstance().lesson().important.contains(R"(fontSize="30.5")"));
-    EXPECT_TRUE(learner.textOf("keyLabel").contains(R"(font-size:31px;">大字)"));
+    EXPECT_TRUE(learner.find("keyLabel").property("text").toString().contains(R"(font-size:31px;">大字)"));
+}
+
+TEST(TextFlow, PlainNotesDrawWhatTheyQuoteInJapaneseInTheJapaneseFace)
+{
+    const auto japanese = [](const QString& text) {
+        return R"(<span style="font-family:'kan';">)" + text + "</span>";
+    };
+    const std::pair<QString, QString> cases[] = {
+        {"「私(わたし)はニナです。」我是妮娜。", "「" + japanese("私(わたし)はニナです。") + "」我是妮娜。"},
+        {"「AはB」「一」「です」", "「" + japanese("AはB") + "」「一」「" + japanese("です") + "」"},
+        {"\n<b>「だ」&\n「", "<br/>&lt;b&gt;「" + japanese("だ") + "」&amp;<br/>「"},
+    };
+    for (const auto& [notes, html] : cases)
+        EXPECT_EQ(richTextOfPlain(notes, "kan"), html) << notes;
 }
 
 TEST(TextFlow, KeepsOnlyWhatIsSafe)

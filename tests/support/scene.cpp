@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <QRawFont>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace support::scene {
@@ -103,7 +104,12 @@ void scrollIntoView(QQuickItem* item)
 QString textOf(const QQuickItem* item)
 {
     const bool showsText = isLabel(item) || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
-    return showsText ? item->property("text").toString() : QString();
+    const QString text = showsText ? item->property("text").toString() : QString();
+    if (!isLabel(item) || item->property("textFormat").toInt() != Qt::RichText)
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 bool isClipped(const QQuickItem* item)
@@ -117,19 +123,31 @@ bool isClipped(const QQuickItem* item)
 
 QString lackingGlyphs(const QQuickItem* item)
 {
-    // Rich text names its own fonts.
-    const auto format = item->property("textFormat").toInt();
-    const bool isPlain =
-        format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(textOf(item)));
-    if (!isLabel(item) || !isPlain)
+    if (!isLabel(item))
         return {};
-    // Of the font itself, not of those that stand in for it.
-    const QRawFont font = QRawFont::fromFont(item->property("font").value<QFont>());
+    // Rich text may name fonts of its own; plain text is one fragment.
+    QTextDocument document;
+    document.setDefaultFont(item->property("font").value<QFont>());
+    const auto format = item->property("textFormat").toInt();
+    const QString text = item->property("text").toString();
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
+        document.setHtml(text);
+    else if (format == Qt::PlainText || format == Qt::AutoText)
+        document.setPlainText(text);
+
     QString lacking;
-    for (const char32_t character : textOf(item).toUcs4()) {
-        if (!QChar::isSpace(character) && QChar::isPrint(character) && !font.supportsCharacter(character) &&
-            !lacking.contains(QString::fromUcs4(&character, 1)))
-            lacking += QString::fromUcs4(&character, 1);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            // Of the font itself, not of those that stand in for it.
+            const QFont font = fragment.fragment().charFormat().font().resolve(document.defaultFont());
+            const QRawFont face = QRawFont::fromFont(font);
+            for (const char32_t character : fragment.fragment().text().toUcs4()) {
+                const QString shown = QString::fromUcs4(&character, 1);
+                if (!QChar::isSpace(character) && QChar::isPrint(character) &&
+                    !face.supportsCharacter(character) && !lacking.contains(shown))
+                    lacking += shown;
+            }
+        }
     }
     return lacking;
 }

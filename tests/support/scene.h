@@ -19,7 +19,7 @@ bool isInSight(QQuickItem* item);
 /// Scrolls the scrollers around `item` until it is in view.
 void scrollIntoView(QQuickItem* item);
 
-/// Empty for an item that shows no text.
+/// Empty for an item that shows no text. Rich text comes as it reads.
 QString textOf(const QQuickItem* item);
 /// The item's text does not fit its box.
 bool isClipped(const QQuickItem* item);

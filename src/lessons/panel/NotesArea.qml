@@ -22,7 +22,9 @@ Item {
             x: Theme.margin
             y: isRich ? Theme.margin : 0
             width: root.width - 2 * x
-            textFormat: isRich ? Text.RichText : Text.PlainText
+            // Rich text leaves the line height out of its own.
+            height: contentHeight
+            textFormat: Text.RichText
             text: isRich ? root.panel.keyLabel : root.panel.normalLabel
             fontSizeMode: Text.FixedSize
             wrapMode: Text.Wrap

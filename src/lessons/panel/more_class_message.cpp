@@ -3,6 +3,7 @@
 #include "lessons/panel/text_flow.h"
 #include "lessons/store/down_load.h"
 #include "toolkit/data/store.h"
+#include "toolkit/display/stage.h"
 
 namespace lessons {
 namespace {
@@ -86,7 +87,8 @@ void MoreClassMessage::setSubMessage(const QString& notes)
 {
     const std::optional<QString> richText = richTextOf(notes);
     assign(m_keyLabel, richText.value_or(""));
-    assign(m_normalLabel, richText || notes.isEmpty() ? QString() : '\n' + notes);
+    const QString plainNotes = richText || notes.isEmpty() ? QString() : '\n' + notes;
+    assign(m_normalLabel, richTextOfPlain(plainNotes, toolkit::Stage::japaneseFamily()));
 
     // The host plays again, so it must be told again before this panel does.
     m_playback.stop();

@@ -1,6 +1,7 @@
 #include "lessons/panel/text_flow.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace lessons {
@@ -41,7 +42,30 @@ QString translated(const QXmlStreamReader& reader)
     return tag == "br" ? QString() : QString(R"(<%1 style="%2">)").arg(tag, styleOf(reader.attributes()));
 }
 
+QString quoteOf(const QString& quoted, const QString& japaneseFamily)
+{
+    static const QRegularExpression kana("[\\x{3041}-\\x{30FF}]");
+    const QString text = quoted.toHtmlEscaped();
+    if (!quoted.contains(kana))
+        return text;
+    return QString(R"(<span style="font-family:'%1';">%2</span>)").arg(japaneseFamily.toHtmlEscaped(), text);
+}
+
 } // namespace
+
+QString richTextOfPlain(const QString& notes, const QString& japaneseFamily)
+{
+    static const QRegularExpression quote("「([^「」]*)」");
+    QString html;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : quote.globalMatch(notes)) {
+        html += notes.sliced(done, match.capturedStart(1) - done).toHtmlEscaped();
+        html += quoteOf(match.captured(1), japaneseFamily);
+        done = match.capturedEnd(1);
+    }
+    html += notes.sliced(done).toHtmlEscaped();
+    return html.replace('\n', "<br/>");
+}
 
 std::optional<QString> richTextOf(const QString& notes)
 {

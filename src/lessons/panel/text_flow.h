@@ -12,4 +12,8 @@ namespace lessons {
 /// so the result refers to nothing outside itself.
 std::optional<QString> richTextOf(const QString& notes);
 
+/// Turns plain notes into rich text that draws the Japanese they quote in `japaneseFamily`. Notes are written
+/// in the mother language and quote Japanese in 「」, so that a quote with kana in it is Japanese.
+QString richTextOfPlain(const QString& notes, const QString& japaneseFamily);
+
 } // namespace lessons

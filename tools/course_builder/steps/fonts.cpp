@@ -2,6 +2,8 @@
 #include "fonts/font_cutter.h"
 #include "steps/steps.h"
 
+#include <QRegularExpression>
+
 #include <set>
 
 namespace course {
@@ -28,11 +30,25 @@ const QList<Weight> weights{{"kan", "NotoSansCJK-Regular.ttc"}, {"bold", "NotoSa
 constexpr std::array<std::pair<char32_t, char32_t>, 3> alphabets{
     {{U' ', U'ÿ'}, {U'Ạ', U'ỹ'}, {U'ぁ', U'ヿ'}}};
 
+/// What the notes of every language quote in Japanese, which the app draws in the Japanese face.
+QString japaneseQuotesOf(const Workshop& workshop)
+{
+    static const QRegularExpression quote("「([^「」]*[\\x{3041}-\\x{30FF}][^「」]*)」");
+    QString quotes;
+    for (const Language& language : allLanguages()) {
+        for (const QRegularExpressionMatch& match : quote.globalMatch(workshop.textsOf(language.code)))
+            quotes += match.captured(1);
+    }
+    return quotes;
+}
+
 QString charactersOf(const Region& region, const Workshop& workshop)
 {
     QString text = readFile(workshop.source("font_characters.txt"));
     for (const QString& code : region.languageCodes)
         text += workshop.textsOf(code);
+    if (region.suffix.isEmpty())
+        text += japaneseQuotesOf(workshop);
 
     const std::u32string used = text.toStdU32String();
     std::set<char32_t> characters(used.begin(), used.end());
