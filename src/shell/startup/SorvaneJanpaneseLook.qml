@@ -28,6 +28,8 @@ Rectangle {
             path: root.panel.splashPicture
             fillMode: Image.PreserveAspectCrop
             cache: false
+            // Shown for a frame or two: scaling it while it is drawn costs less than scaling it while decoding.
+            sourceSize: undefined
         }
     }
 }
