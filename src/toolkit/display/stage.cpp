@@ -26,6 +26,11 @@ void embedFonts(const QString& fileSuffix)
         QFontDatabase::addApplicationFont(device().files.locate("fonts/" + family + fileSuffix + ".otf"));
 }
 
+bool hasOwnGlyphForms(const QString& motherLanguage)
+{
+    return QStringList{"cn", "trcn", "ko"}.contains(motherLanguage);
+}
+
 } // namespace
 
 Stage::Stage(Token)
@@ -59,12 +64,16 @@ qreal Stage::dp()
     return std::min(width() / designScreen.width(), height() / designScreen.height());
 }
 
+void Stage::embedGlyphFormsOf(const QString& motherLanguage)
+{
+    if (hasOwnGlyphForms(motherLanguage))
+        embedFonts('-' + motherLanguage);
+}
+
 void Stage::useGlyphFormsOf(const QString& motherLanguage)
 {
-    const bool hasOwnForms = QStringList{"cn", "trcn", "ko"}.contains(motherLanguage);
-    if (hasOwnForms)
-        embedFonts('-' + motherLanguage);
-    m_familySuffix = hasOwnForms ? ' ' + motherLanguage : QString();
+    embedGlyphFormsOf(motherLanguage);
+    m_familySuffix = hasOwnGlyphForms(motherLanguage) ? ' ' + motherLanguage : QString();
     emit familiesChanged();
 }
 

@@ -32,6 +32,9 @@ public:
     QString textFamily() const { return "kan" + m_familySuffix; }
     QString boldFamily() const { return "bold" + m_familySuffix; }
     void useGlyphFormsOf(const QString& motherLanguage);
+    /// Adds the fonts that useGlyphFormsOf() will want. A font added once texts are laid out has every text
+    /// in the window laid out again.
+    void embedGlyphFormsOf(const QString& motherLanguage);
 
     /// How wide a label draws `text`.
     static qreal textWidth(const QString& text, const QString& family, int pixelSize);
