@@ -23,13 +23,12 @@ Rectangle {
         anchors.fill: parent
         active: root.panel.splash.visible
 
-        Picture {
+        // The start picture, decoded while the window was being made.
+        Image {
             objectName: "splash"
-            path: root.panel.splashPicture
+            source: "image://early/" + root.panel.splashPicture
             fillMode: Image.PreserveAspectCrop
             cache: false
-            // Shown for a frame or two: scaling it while it is drawn costs less than scaling it while decoding.
-            sourceSize: undefined
         }
     }
 }
