@@ -87,21 +87,15 @@ Figures measureLaunches(Bench& bench)
 
     Contestant empty(bench.desktop, emptyWindow,
                      [&] { emptyWindow.start(support::programPath("empty_window"), {}); });
-    Contestant paintedEmpty(bench.desktop, emptyWindow, [&] {
-        emptyWindow.start("env", {"QT_QUICK_BACKEND=software", support::programPath("empty_window")});
-    });
     Contestant fresh(bench.desktop, newcomer.process(), [&] { newcomer.launch(); });
     Contestant full(bench.desktop, veteran.process(), [&] { veteran.launch(); });
     for (int round = 0; round < rounds; ++round) {
-        for (Contestant* contestant : {&empty, &paintedEmpty, &fresh, &full})
+        for (Contestant* contestant : {&empty, &fresh, &full})
             contestant->run();
     }
     qInfo("launch: %.0f ms, full store %.0f ms, empty window %.0f ms", median(fresh.milliseconds),
           median(full.milliseconds), median(empty.milliseconds));
     qInfo("peak memory: %.1f MiB, empty window %.1f MiB", median(fresh.peakMemory), median(empty.peakMemory));
-    // Without a graphics card the app paints in software, while Qt's default is to emulate OpenGL.
-    qInfo("empty window painted in software: %.0f ms, %.1f MiB", median(paintedEmpty.milliseconds),
-          median(paintedEmpty.peakMemory));
     return {
         {"start", median(fresh.milliseconds) / median(empty.milliseconds), 1.6},
         {"start_full", median(full.milliseconds) / median(fresh.milliseconds), 1.1},

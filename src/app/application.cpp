@@ -3,6 +3,7 @@
 #include "app/look_compiler.h"
 #include "app/wiring.h"
 #include "platform/setup_error.h"
+#include "shell/startup/splash_screen_image_source_png.h"
 #include "toolkit/display/icon_provider.h"
 
 #include <QQmlComponent>
@@ -28,10 +29,13 @@ constexpr platform::Duration firstViewTime{400};
 
 Application::Application(platform::Device device, platform::Settings settings)
     : m_runtime(device, std::move(settings))
+    , m_earlyPictures(std::make_unique<toolkit::EarlyPictures>(
+          QStringList{shell::SplashScreenImageSourcePNG::getImageClass()}))
 {
     wire(*m_root.navigator());
     m_engine.addImportPath(":/qt/qml");
     m_engine.addImageProvider("icon", new toolkit::IconProvider);
+    m_engine.addImageProvider("early", m_earlyPictures.release());
     makeWindow();
 }
 

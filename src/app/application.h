@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/startup/sorvane_janpanese.h"
+#include "toolkit/display/early_pictures.h"
 #include "toolkit/runtime.h"
 
 #include <QQmlEngine>
@@ -30,6 +31,8 @@ private:
 
     // In this order, looks end before their panels, and panels before the singletons that they use.
     toolkit::Runtime m_runtime;
+    /// Decodes the start picture while the rest is made, until the engine takes it over.
+    std::unique_ptr<toolkit::EarlyPictures> m_earlyPictures;
     shell::SorvaneJanpanese m_root;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;

@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -35,6 +37,24 @@ std::unique_ptr<QGuiApplication> connectToDisplay(int& argc, char** argv)
     return gui;
 }
 
+/// The largest icon that a desktop shows for a window.
+constexpr QSize largestIcon(256, 256);
+
+/// Decoded beside the start-up rather than before the first frame, and kept at no more than a desktop shows.
+void setWindowIcon(const QString& path)
+{
+    // The application waits for the pool before it ends.
+    QThreadPool::globalInstance()->start([path] {
+        QImageReader reader(path);
+        if (reader.size().width() > largestIcon.width() || reader.size().height() > largestIcon.height())
+            reader.setScaledSize(reader.size().scaled(largestIcon, Qt::KeepAspectRatio));
+        const QImage picture = reader.read();
+        if (!picture.isNull())
+            QMetaObject::invokeMethod(
+                qApp, [picture] { QGuiApplication::setWindowIcon(QPixmap::fromImage(picture)); });
+    });
+}
+
 platform::DesktopOptions desktopOptions(const app::CommandLine& commandLine)
 {
     const QString package =
@@ -60,7 +80,7 @@ int run(int argc, char** argv)
     const auto gui = connectToDisplay(argc, argv);
     platform::chooseRenderer();
     platform::DesktopDevice desktop(desktopOptions(commandLine));
-    QGuiApplication::setWindowIcon(QIcon(desktop.device().files.locate("Asset/appIcon.png")));
+    setWindowIcon(desktop.device().files.locate("Asset/appIcon.png"));
     app::Application application(desktop.device(), settings);
     application.launch();
     return QGuiApplication::exec();

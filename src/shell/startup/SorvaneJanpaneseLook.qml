@@ -23,9 +23,10 @@ Rectangle {
         anchors.fill: parent
         active: root.panel.splash.visible
 
-        Picture {
+        // The start picture, decoded while the window was being made.
+        Image {
             objectName: "splash"
-            path: root.panel.splashPicture
+            source: "image://early/" + root.panel.splashPicture
             fillMode: Image.PreserveAspectCrop
             cache: false
         }

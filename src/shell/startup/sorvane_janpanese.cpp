@@ -2,6 +2,7 @@
 
 #include "shell/config.h"
 #include "shell/startup/app_data.h"
+#include "shell/startup/mother_language.h"
 #include "shell/startup/splash_screen_image_source_png.h"
 #include "shell/view_names.h"
 #include "toolkit/display/stage.h"
@@ -31,6 +32,11 @@ void readFavourites()
 SorvaneJanpanese::SorvaneJanpanese()
     : Panel(nullptr)
 {
+    // Before the window lays out its first text. The start-up decides the mother language as before.
+    QString language = Config::per().read<QString>(Config::Key::localLanguage).value_or("");
+    if (language.isEmpty())
+        language = motherLanguageOf(toolkit::device().system.facts());
+    toolkit::Stage::getInstance().embedGlyphFormsOf(language);
 }
 
 void SorvaneJanpanese::start()

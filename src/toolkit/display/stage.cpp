@@ -68,6 +68,11 @@ qreal Stage::dp()
     return std::min(width() / designScreen.width(), height() / designScreen.height());
 }
 
+void Stage::embedGlyphFormsOf(const QString& motherLanguage)
+{
+    familySuffixOf(motherLanguage);
+}
+
 void Stage::useGlyphFormsOf(const QString& motherLanguage)
 {
     m_familySuffix = familySuffixOf(motherLanguage);

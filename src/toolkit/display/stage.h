@@ -38,6 +38,9 @@ public:
     /// The family for a text written in that language, whatever the mother language: its characters may be
     /// missing from the mother language's faces.
     static QString textFamilyOf(const QString& languageCode);
+    /// Adds the fonts that useGlyphFormsOf() will want. A font added once texts are laid out has every text
+    /// in the window laid out again.
+    void embedGlyphFormsOf(const QString& motherLanguage);
 
     /// How wide a label draws `text`.
     static qreal textWidth(const QString& text, const QString& family, int pixelSize);
