@@ -65,6 +65,31 @@ TEST_F(RealProgram, TypedFeedbackReachesTheServer)
     leaveThroughTheExitDialog();
 }
 
+TEST_F(RealProgram, IsPaintedWholeWhereTheSystemScalesItsPixels)
+{
+    // At two pixels a point the phone is too tall for this display, so the window shows it shrunk.
+    constexpr int pixelsAPoint = 2;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(pixelsAPoint));
+    app.launch();
+    qunsetenv("QT_SCALE_FACTOR");
+    reader.waitFor("同意");
+    const QRect points = reader.waitFor("^Sorvane Japanese$").place;
+    const QRect window(points.topLeft() * pixelsAPoint, points.size() * pixelsAPoint);
+
+    // The app paints nothing pure black; a window shows that where nothing was painted.
+    double unpaintedShare = 1;
+    const auto isPainted = [&] {
+        const QImage picture = desktop.picture(window);
+        qsizetype unpainted = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                unpainted += (picture.pixel(x, y) & RGB_MASK) == 0;
+        unpaintedShare = double(unpainted) / double(picture.width() * picture.height());
+        return unpaintedShare < 0.01;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(isPainted, 10'000)) << unpaintedShare << " of the window is unpainted";
+}
+
 TEST_F(RealProgram, ALessonIsHeardAGameIsWonAndAllIsKept)
 {
     agree();
