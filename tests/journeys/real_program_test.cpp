@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <httplib.h>
+
 namespace journeys {
 namespace {
 
@@ -128,6 +130,34 @@ TEST_F(RealProgram, ALessonIsHeardAGameIsWonAndAllIsKept)
     tap("か、き");
     reader.waitFor("カ、キ");
     EXPECT_FALSE(reader.reads("请先点亮"));
+}
+
+TEST(RealProgramBesideANotice, LeavesAPhoneStorePageAloneWithoutAWord)
+{
+    support::Desktop desktop;
+    support::SoundRoom room;
+    support::ScreenReader reader;
+    const support::LocalServer server(support::serverFolder(), [](httplib::Server& http) {
+        http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (request.path != "/newClass/news/GJp67.xml")
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.set_content(R"(<xml><news isUpdate="1"/></xml>)", "text/xml");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+    });
+    support::RealApp app(server);
+    const auto tap = [&](const QString& pattern) { desktop.click(reader.waitFor(pattern).place.center()); };
+
+    // The built-in update page is in a phone's store.
+    app.launch();
+    tap("^同意$");
+    tap("^立即更新$");
+    tap("^关闭$");
+    reader.waitFor("日语课程");
+    desktop.pressKey("Escape");
+    tap("^是的$");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.process().state() == QProcess::NotRunning; }, 30'000));
+    EXPECT_EQ(app.process().readAllStandardError(), "");
 }
 
 } // namespace
