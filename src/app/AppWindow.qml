@@ -24,7 +24,9 @@ Window {
         scale: Math.min(root.width / width, root.height / height)
         clip: true
         // Painting in software leaves seams and jagged corners in a scaled scene, but not in a scaled layer.
-        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && scale !== 1
+        // Such a layer draws only a sliver of the scene on a display whose pixels the system scales, so there
+        // the scene is scaled itself.
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && scale !== 1 && Screen.devicePixelRatio === 1
         layer.smooth: true
         layer.textureSize: Stage.pixels(width * Math.ceil(scale), height * Math.ceil(scale))
     }

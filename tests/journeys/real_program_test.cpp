@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <httplib.h>
+
 namespace journeys {
 namespace {
 
@@ -65,6 +67,31 @@ TEST_F(RealProgram, TypedFeedbackReachesTheServer)
     leaveThroughTheExitDialog();
 }
 
+TEST_F(RealProgram, IsPaintedWholeWhereTheSystemScalesItsPixels)
+{
+    // At two pixels a point the phone is too tall for this display, so the window shows it shrunk.
+    constexpr int pixelsAPoint = 2;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(pixelsAPoint));
+    app.launch();
+    qunsetenv("QT_SCALE_FACTOR");
+    reader.waitFor("同意");
+    const QRect points = reader.waitFor("^Sorvane Japanese$").place;
+    const QRect window(points.topLeft() * pixelsAPoint, points.size() * pixelsAPoint);
+
+    // The app paints nothing pure black; a window shows that where nothing was painted.
+    double unpaintedShare = 1;
+    const auto isPainted = [&] {
+        const QImage picture = desktop.picture(window);
+        qsizetype unpainted = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                unpainted += (picture.pixel(x, y) & RGB_MASK) == 0;
+        unpaintedShare = double(unpainted) / double(picture.width() * picture.height());
+        return unpaintedShare < 0.01;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(isPainted, 10'000)) << unpaintedShare << " of the window is unpainted";
+}
+
 TEST_F(RealProgram, ALessonIsHeardAGameIsWonAndAllIsKept)
 {
     agree();
@@ -103,6 +130,34 @@ TEST_F(RealProgram, ALessonIsHeardAGameIsWonAndAllIsKept)
     tap("か、き");
     reader.waitFor("カ、キ");
     EXPECT_FALSE(reader.reads("请先点亮"));
+}
+
+TEST(RealProgramBesideANotice, LeavesAPhoneStorePageAloneWithoutAWord)
+{
+    support::Desktop desktop;
+    support::SoundRoom room;
+    support::ScreenReader reader;
+    const support::LocalServer server(support::serverFolder(), [](httplib::Server& http) {
+        http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (request.path != "/newClass/news/GJp67.xml")
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.set_content(R"(<xml><news isUpdate="1"/></xml>)", "text/xml");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+    });
+    support::RealApp app(server);
+    const auto tap = [&](const QString& pattern) { desktop.click(reader.waitFor(pattern).place.center()); };
+
+    // The built-in update page is in a phone's store.
+    app.launch();
+    tap("^同意$");
+    tap("^立即更新$");
+    tap("^关闭$");
+    reader.waitFor("日语课程");
+    desktop.pressKey("Escape");
+    tap("^是的$");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.process().state() == QProcess::NotRunning; }, 30'000));
+    EXPECT_EQ(app.process().readAllStandardError(), "");
 }
 
 } // namespace

@@ -71,7 +71,10 @@ qreal DesktopSystem::keyboardY() const
 
 void DesktopSystem::openExternally(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    // A desktop has nothing that opens a page of a phone's app store, and would only say so on the console.
+    const QUrl page(address);
+    if (page.scheme() == "https" || page.scheme() == "http")
+        QDesktopServices::openUrl(page);
 }
 
 Pending DesktopSystem::keepAwake()
