@@ -5,7 +5,7 @@ import Sorvane.Toolkit
 Rectangle {
     id: root
 
-    property alias text: label.text
+    property string text
     property alias textColor: label.color
     property alias highlight: selectRect.opacity
 
@@ -34,6 +34,8 @@ Rectangle {
         id: label
 
         objectName: "labelTxt"
+        // Laid out once the tile has its size, not first in an empty box.
+        text: width > 0 && height > 0 ? root.text : ""
         anchors.fill: face
         anchors.margins: 4 * Theme.dp
         size: Math.max(1, Math.round(Math.min(0.4 * root.width, 0.52 * root.height)))
