@@ -1,5 +1,6 @@
 #include "exams/exam_test.h"
 #include "support/exam_samples.h"
+#include "support/scene.h"
 
 namespace exams {
 namespace {
@@ -49,6 +50,21 @@ TEST_F(Typing, OneWordIsTypedOnItsOwnSortedLetters)
     learner.tap("deleteKey");
     examinee.carryOn();
     EXPECT_EQ(score(), "1:1");
+}
+
+TEST_F(Typing, AKeyTakesTouchesAsFarAsHalfwayToItsNeighbour)
+{
+    review({missedFillWord()});
+    const QList<QQuickItem*> keys = learner.findAll("centerGroup/key");
+    const QRectF a = support::scene::rectOf(keys[0]);
+    const QRectF e = support::scene::rectOf(keys[1]);
+    EXPECT_GE(e.left() - a.left(), 44) << "on a screen 414 px wide";
+
+    const qreal gap = e.left() - a.right();
+    learner.tapAt({a.right() + 0.4 * gap, a.center().y()});
+    learner.tapAt({e.left() - 0.4 * gap, e.center().y()});
+    learner.tapAt({e.left() - 0.6 * gap, e.center().y()});
+    EXPECT_EQ(textsOf("field"), "aea");
 }
 
 TEST_F(Typing, AVerbCanBeCheckedWhileAllOfItsFieldsHoldText)

@@ -21,6 +21,11 @@ public:
     void advance(Duration span) override;
     bool isVirtual() const override { return true; }
     bool isAnimating() const { return m_frames.isRunning(); }
+    /// Nothing moves, and no timer falls due within `span`: a sequence of motions with pauses has ended.
+    bool isIdleFor(Duration span) const
+    {
+        return !isAnimating() && (m_calls.empty() || m_calls.begin()->first.first > m_elapsed + span);
+    }
 
     QDateTime startedAt{QDate(2024, 3, 7), QTime(9, 5, 2)};
 

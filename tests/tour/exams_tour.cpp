@@ -19,55 +19,56 @@ TEST_P(Tour, KanaExams)
     auto& test = show<ExamGroup>();
     test.initExam({ExamType::KanaExam}, realKana(3, 5));
     examinee.pickOption(true);
-    shoot("exam-choice");
+    shootAtRest("exam-choice");
     examinee.carryOn();
-    shoot("exam-right");
+    shootAtRest("exam-right");
     examinee.carryOn();
     examinee.answerWrongly();
-    shoot("exam-wrong");
+    shootAtRest("exam-wrong");
     examinee.carryOn();
     examinee.answerRightly();
     examinee.carryOn();
     examinee.tapPair();
     learner.settle();
     examinee.tapPair(false);
+    // The wrong pair as it turns red, before it fades back.
     shoot("exam-board");
     learner.open("examGroup/close");
-    shoot("exam-leave");
+    shootAtRest("exam-leave");
     learner.open("leaveGroup/goOn");
     examinee.carryOn();
     examinee.finish();
-    shoot("exam-failed");
+    shootAtRest("exam-failed");
     test.remove();
 
     auto& challenge = show<ExamGroup>();
     challenge.addBreakThroughGroup();
     challenge.initExam({ExamType::BreakKana}, realKana(3, 71));
-    shoot("exam-intro");
+    shootAtRest("exam-intro");
     learner.open("breakTip/goOn");
-    shoot("exam-challenge");
+    shootAtRest("exam-challenge");
     examinee.finish();
-    shoot("exam-passed");
+    shootAtRest("exam-passed");
     challenge.remove();
 
     auto& writing = show<ExamGroup>();
     writing.initExam({ExamType::WriteKana}, realKana(1) + realKana(1, 71));
-    shoot("exam-writing");
+    shootAtRest("exam-writing");
     learner.drag("handWriteArea", {-90, -30});
     learner.press("hintBtn");
     learner.settle();
-    shoot("exam-writing-hint");
+    shootAtRest("exam-writing-hint");
     learner.release();
     examinee.carryOn();
     examinee.carryOn();
     examinee.answerRightly();
-    shoot("exam-writing-confirmed");
+    shootAtRest("exam-writing-confirmed");
     examinee.carryOn();
-    shoot("exam-practised");
+    shootAtRest("exam-practised");
     writing.remove();
 
     show<ExamGroup>().initExam({ExamType::Kana}, records::KanaList());
-    shoot("exam-empty");
+    shootAtRest("exam-empty");
 }
 
 TEST_P(Tour, FurtherExams)
@@ -88,49 +89,49 @@ TEST_P(Tour, FurtherExams)
     open(ExamType::WrongTest, {});
     examinee.tapPair();
     learner.settle();
-    shoot("exam-sound-board");
+    shootAtRest("exam-sound-board");
     examinee.answerRightly();
     examinee.carryOn();
     examinee.type("la riv");
-    shoot("exam-fill-word");
+    shootAtRest("exam-fill-word");
 
     const exams::Term sentence =
         term("わたし は まいあさ しちじ に おきて、 でんしゃ で がっこう へ いきます。",
              "Every morning I get up at seven and go to school by train.");
     open(ExamType::Exam, exams::ExamParts{.exam = {0, examText(1)}, .book = {1, {sentence}}});
     examinee.answerWrongly();
-    shoot("exam-choose");
+    shootAtRest("exam-choose");
     examinee.carryOn();
     support::tapChips(learner, "arrayGroup", {"わたし", "は", "まいあさ"});
     learner.settle();
-    shoot("exam-sentence");
+    shootAtRest("exam-sentence");
 
     open(ExamType::Word, words(3));
-    shoot("exam-word");
+    shootAtRest("exam-word");
     for (int word = 0; word < 3; ++word) {
         examinee.answerRightly();
         examinee.carryOn();
     }
-    shoot("exam-word-order");
+    shootAtRest("exam-word-order");
 
     open(ExamType::Verbs, exams::TermLists{avoir()});
-    shoot("exam-verb-board");
+    shootAtRest("exam-verb-board");
     examinee.answerRightly();
     examinee.carryOn();
     examinee.type("ai\nas\nai\navons\navez\non");
-    shoot("exam-verb-typing");
+    shootAtRest("exam-verb-typing");
     examinee.carryOn();
-    shoot("exam-verb-judged");
+    shootAtRest("exam-verb-judged");
 
     open(ExamType::PhoneticUi, exams::TermLists{{sentence}});
     learner.drag("recordBtn", {1, 1});
     examinee.carryOn();
     learner.settle();
-    shoot("exam-dialogue");
+    shootAtRest("exam-dialogue");
     learner.tap("tipLabel");
     learner.open("recordBtn");
     learner.settle();
-    shoot("exam-dialogue-silent");
+    shootAtRest("exam-dialogue-silent");
 }
 
 } // namespace tour

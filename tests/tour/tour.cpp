@@ -5,6 +5,13 @@
 namespace tour {
 namespace {
 
+using namespace std::chrono_literals;
+
+// Longer than any pause within a motion, such as between the strokes of a clip.
+constexpr auto stillness = 2s;
+// Far longer than any motion; what moves for longer never rests.
+constexpr auto timeToComeToRest = 30s;
+
 std::vector<Setting> allSettings()
 {
     using namespace support::screens;
@@ -30,6 +37,14 @@ void Tour::shoot(const QString& name)
         const QDir own(folder + '/' + language() + '-' + GetParam().screenName);
         EXPECT_TRUE(own.mkpath(".") && picture.save(own.filePath(name + ".png")));
     }
+}
+
+void Tour::shootAtRest(const QString& name)
+{
+    learner.wait(0ms);
+    learner.waitUntil([this] { return device.clock.isIdleFor(stillness); }, timeToComeToRest);
+    shoot(name);
+    EXPECT_TRUE(device.clock.isIdleFor(stillness)) << name << " began to move while it was painted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Tour, testing::ValuesIn(allSettings()), [](const auto& info) {

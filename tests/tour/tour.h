@@ -24,6 +24,8 @@ protected:
     /// Paints the screen as it is now, and checks that every text fits and has its glyphs and that no old
     /// paint is left.
     void shoot(const QString& name);
+    /// Lets every slide, fade and bar come to its end first, and checks that nothing moves in the picture.
+    void shootAtRest(const QString& name);
 };
 
 } // namespace tour

@@ -15,7 +15,8 @@ QuestionPage {
 
         anchors.horizontalCenter: parent.horizontalCenter
         width: options.width
-        height: Math.min(200 * Theme.dp, parent.height - options.height - 112 * Theme.dp)
+        // Leaves the options clear of a verdict with a line of correction.
+        height: Math.min(200 * Theme.dp, parent.height - options.height - 124 * Theme.dp)
         radius: Theme.largeRadius
         color: Theme.skyPale
 
@@ -26,6 +27,7 @@ QuestionPage {
             text: root.panel.examTitle
             size: Math.round(22 * Theme.dp)
             wrapMode: Text.Wrap
+            japanese: root.panel.isTitleJapanese
             centered: true
         }
     }

@@ -52,8 +52,8 @@ QuestionPage {
         id: options
 
         anchors.horizontalCenter: parent.horizontalCenter
-        // Clear of the verdict on a right answer; a tall screen has room for a tip as well.
-        y: parent.height - height - Math.max(62 * Theme.dp, (parent.height - 470 * Theme.dp) / 2)
+        // Clear of the verdict on a right answer and of a line of correction; a tall screen has room for a tip as well.
+        y: parent.height - height - Math.max(90 * Theme.dp, (parent.height - 470 * Theme.dp) / 2)
         question: root.panel
     }
 }

@@ -10,11 +10,14 @@ class ChooseExamGroup : public exams::ChoiceQuestion {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the exam screen")
     Q_PROPERTY(QString examTitle READ examTitle CONSTANT)
+    Q_PROPERTY(bool isTitleJapanese READ isTitleJapanese CONSTANT)
 public:
     using ChoiceQuestion::ChoiceQuestion;
 
     void initChooseExam(const ExamItemRef& item);
     QString examTitle() const { return item().title; }
+    /// An exam text may ask and answer in Japanese or in the mother language, which have different glyphs.
+    bool isTitleJapanese() const;
 
 private:
     QString captionOf(const Term& option) const override { return option.option; }

@@ -1,3 +1,4 @@
+import QtQuick
 import Sorvane.Exams
 import Sorvane.Toolkit
 
@@ -6,6 +7,8 @@ PressButton {
     id: root
 
     required property TypingQuestion question
+    // How far beyond its sides the key takes touches.
+    property real reach: 0
 
     objectName: "key"
     color: Theme.white
@@ -14,5 +17,14 @@ PressButton {
     textSize: Theme.titleSize
     radius: 7 * Theme.dp
     padding: Theme.hairline
+    containmentMask: touchArea
     onClicked: root.question.playKeySound()
+
+    Item {
+        id: touchArea
+
+        x: -root.reach
+        width: root.width + 2 * root.reach
+        height: root.height
+    }
 }

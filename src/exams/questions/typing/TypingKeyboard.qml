@@ -13,7 +13,8 @@ Rectangle {
     required property real keyHeight
     property FillVerbsExamGroup verbs: null
 
-    readonly property real keyGap: 0.014 * width
+    // Wide enough that a letter key, with the half gaps on either side, takes touches over 44 px of a phone's 414.
+    readonly property real keyGap: 0.017 * width
     readonly property color functionKeyColor: "#D2D3D8"
 
     objectName: "typeGroup"
@@ -81,6 +82,7 @@ Rectangle {
 
                 width: Math.min(0.09 * root.width, root.width / row.letters.length - root.keyGap)
                 height: root.keyHeight
+                reach: root.keyGap / 2
                 question: root.question
                 text: modelData
                 onClicked: root.question.typeIn(key.text)
@@ -90,6 +92,7 @@ Rectangle {
     component FunctionKey: AlphabetButton {
         width: 0.15 * root.width
         height: root.keyHeight
+        reach: root.keyGap / 2
         question: root.question
         color: root.functionKeyColor
         textSize: Theme.smallSize
