@@ -78,5 +78,27 @@ TEST_F(Review, AQuestionOfAnExamTextIsSilentAndExplainsAMiss)
     EXPECT_EQ(score(), "1:0");
 }
 
+TEST_F(Review, AnExamTextDrawsJapaneseInJapaneseGlyphsAndTheMotherLanguageInItsOwn)
+{
+    const auto japaneseOf = [this](const QString& control) {
+        QList<bool> japanese;
+        for (QQuickItem* item : learner.findAll(control))
+            japanese.append(item->property("japanese").toBool());
+        return japanese;
+    };
+    const auto text = toolkit::XmlDocument::parse(
+        R"(<xml><exam title="「がくせい」は？" AQuestion="学生" BQuestion="がっこう" CQuestion="student" right="A"/>
+                <exam title="哪个是“学生”？" AQuestion="学生" BQuestion="老师" right="A"/></xml>)");
+    open({ExamType::Exam}, ExamParts{{0, text.value()}});
+    EXPECT_THAT(japaneseOf("examTitle"), testing::ElementsAre(true));
+    EXPECT_THAT(japaneseOf("option"), testing::ElementsAre(true, true, false))
+        << "among options with kana, kanji alone are Japanese";
+
+    examinee.answerRightly();
+    examinee.carryOn();
+    EXPECT_THAT(japaneseOf("examTitle"), testing::ElementsAre(false));
+    EXPECT_THAT(japaneseOf("option"), testing::ElementsAre(false, false)) << "without kana, they are hanzi";
+}
+
 } // namespace
 } // namespace exams

@@ -130,6 +130,22 @@ QStringList Learner::textsLackingGlyphs()
     return texts;
 }
 
+void Learner::holdEndlessMotions()
+{
+    for (QObject* animation : scene::endlessAnimations(root())) {
+        animation->setProperty("paused", true);
+        m_heldMotions.append(animation);
+    }
+}
+
+void Learner::letGoOfEndlessMotions()
+{
+    for (QObject* animation : std::exchange(m_heldMotions, {})) {
+        if (animation)
+            animation->setProperty("paused", false);
+    }
+}
+
 QImage Learner::screenshot()
 {
     // Pictures are decoded on another thread, in real time.

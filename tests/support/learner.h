@@ -42,6 +42,10 @@ public:
     /// Texts whose font lacks some of their characters, each followed by those characters.
     QStringList textsLackingGlyphs();
     QImage screenshot();
+    /// Holds every motion in sight that loops for ever, such as a spinner's turn or a bobbing label, where it
+    /// stands, so that the rest can come to an end.
+    void holdEndlessMotions();
+    void letGoOfEndlessMotions();
     /// Where `shown`, a screenshot just taken, differs from the screen painted afresh: what painting only the
     /// changes left behind. Empty where nothing differs.
     QRect stalePaint(const QImage& shown);
@@ -75,6 +79,7 @@ private:
     Pace& m_clock;
     QPointer<QQuickWindow> m_window;
     QPointF m_finger;
+    QList<QPointer<QObject>> m_heldMotions;
 };
 
 } // namespace support

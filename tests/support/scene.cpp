@@ -50,6 +50,20 @@ QList<QQuickItem*> itemsAt(QQuickItem* root, const QString& path)
     return found;
 }
 
+QList<QObject*> endlessAnimations(QQuickItem* root)
+{
+    constexpr int forEver = -1;
+    QList<QObject*> animations;
+    for (const QQuickItem* item : visibleItems(root)) {
+        for (QObject* child : item->children()) {
+            if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool() &&
+                !child->property("paused").toBool() && child->property("loops").toInt() == forEver)
+                animations.append(child);
+        }
+    }
+    return animations;
+}
+
 bool takesTouches(const QQuickItem* item)
 {
     // A label accepts presses only for the sake of links.

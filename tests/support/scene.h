@@ -26,6 +26,9 @@ bool isClipped(const QQuickItem* item);
 /// The characters of the item's text that its font lacks, and that another font would draw in its place.
 QString lackingGlyphs(const QQuickItem* item);
 
+/// The running animations of visible items that loop for ever, such as a spinner's turn.
+QList<QObject*> endlessAnimations(QQuickItem* root);
+
 /// Carries out the layout that is waiting for the next frame.
 void layOut(QQuickItem* root);
 

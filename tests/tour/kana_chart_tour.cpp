@@ -17,54 +17,54 @@ TEST_P(Tour, KanaRoad)
         learner.settle();
     };
     openChart();
-    shoot("road-new");
+    shootAtRest("road-new");
     learner.open("step0");
-    shoot("road-first-tip");
+    shootAtRest("road-first-tip");
     back();
     learner.open("step2");
-    shoot("road-locked-tip");
+    shootAtRest("road-locked-tip");
     back();
     learner.open("part0/mascot");
-    shoot("road-task");
+    shootAtRest("road-task");
     back();
     learner.find("part1/upDown");
     learner.settle();
-    shoot("road-skip");
+    shootAtRest("road-skip");
 
     const kana_chart::Chart chart = support::chartAt(shell::contentFolderOf(language()), 24);
     chart[0]->ac.last()->level = 1;
     chart[1]->ac.last()->level = 2;
     keep(language() + "kanaAc", chart);
     openChart();
-    shoot("road-finished-part");
+    shootAtRest("road-finished-part");
     learner.open("step3");
-    shoot("road-row-tip");
+    shootAtRest("road-row-tip");
     back();
     learner.open("part1/edward");
-    shoot("road-test-tip");
+    shootAtRest("road-test-tip");
     back();
     learner.find("step24");
     learner.settle();
-    shoot("road-under-way");
+    shootAtRest("road-under-way");
     learner.find("roadEnd");
     learner.settle();
-    shoot("road-end");
+    shootAtRest("road-end");
 
     device.files.hide(shell::Config::xmlAdress + "kana/227.xml");
     device.files.hide(shell::Config::xmlAdress + "kana/228.xml");
     learner.open("step3");
     learner.open("doubleBtnOne");
-    shoot("road-loading");
+    shootAtRest("road-loading");
     learner.open("loading/close");
     back();
 
     if (hasLessons())
         return;
     learner.open("slid");
-    shoot("kana-only-menu");
+    shootAtRest("kana-only-menu");
     back();
     back();
-    shoot("kana-only-exit");
+    shootAtRest("kana-only-exit");
 }
 
 } // namespace tour

@@ -18,20 +18,21 @@ TEST_P(Tour, KanaStudy)
     begin();
     for (const int row : {234, 425, 225}) {
         show<LearnKana>(QString::number(row), kana_files::row(row), [] { return false; });
-        shoot(QString("study-%1").arg(row));
+        shootAtRest(QString("study-%1").arg(row));
     }
-    learner.open("leftGroup");
+    // The strokes are drawn to their end, and the recording goes on.
+    learner.tap("leftGroup");
+    comeToRest();
     learner.tap("recordBtn");
     learner.wait(320ms);
     shoot("study-strokes-recording");
-    learner.open("word2/moreBtn");
-    shoot("study-words");
+    learner.tap("word2/moreBtn");
+    shootAtRest("study-words");
 
     auto& overlay = show<MorePhoneticGroup>();
     overlay.setData(*kana_files::row(425)[0]->wordAc, 1);
     overlay.setVisible(true);
-    learner.settle();
-    shoot("study-word-overlay");
+    shootAtRest("study-word-overlay");
 }
 
 TEST_P(Tour, MatchGame)

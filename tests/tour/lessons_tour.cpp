@@ -41,12 +41,15 @@ TEST_P(Tour, Lessons)
         learner.settle();
     }
     shoot("lesson-end");
+    // The next lesson comes to a stop a third of the way, to be pictured there, and then fails.
     learner.tap("next");
-    learner.wait(200ms);
-    shoot("lesson-download");
+    learner.waitUntil([this] { return learner.find("progressRect").property("value").toReal() >= 1 / 3.0; });
+    const auto latency = std::exchange(device.http.latency, 40s);
+    shootAtRest("lesson-download");
     device.http.isOnline = false;
-    learner.settle();
-    shoot("lesson-download-failed");
+    learner.waitFor("net");
+    shootAtRest("lesson-download-failed");
+    device.http.latency = latency;
 
     learner.open("tabBar/list");
     shoot("lesson-exercises");

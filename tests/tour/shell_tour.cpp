@@ -8,17 +8,17 @@ TEST_P(Tour, KanaOnlyShell)
         return;
     begin();
     learner.open("slid");
-    shoot("menu");
+    shootAtRest("menu");
     learner.open("langueBtn");
-    shoot("language-chooser");
+    shootAtRest("language-chooser");
     learner.open("close");
     learner.open("backQuestion");
-    shoot("feedback");
+    shootAtRest("feedback");
     for (int layer = 0; layer < 3; ++layer) {
         learner.pressBack();
         learner.settle();
     }
-    shoot("exit");
+    shootAtRest("exit");
 }
 
 TEST_P(Tour, Shell)

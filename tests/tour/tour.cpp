@@ -39,12 +39,29 @@ void Tour::shoot(const QString& name)
     }
 }
 
-void Tour::shootAtRest(const QString& name)
+void Tour::holdStill()
 {
     learner.wait(0ms);
-    learner.waitUntil([this] { return device.clock.isIdleFor(stillness); }, timeToComeToRest);
+    learner.waitUntil(
+        [this] {
+            learner.holdEndlessMotions();
+            return device.clock.isIdleFor(stillness);
+        },
+        timeToComeToRest);
+}
+
+void Tour::comeToRest()
+{
+    holdStill();
+    learner.letGoOfEndlessMotions();
+}
+
+void Tour::shootAtRest(const QString& name)
+{
+    holdStill();
     shoot(name);
     EXPECT_TRUE(device.clock.isIdleFor(stillness)) << name << " began to move while it was painted";
+    learner.letGoOfEndlessMotions();
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Tour, testing::ValuesIn(allSettings()), [](const auto& info) {

@@ -24,8 +24,15 @@ protected:
     /// Paints the screen as it is now, and checks that every text fits and has its glyphs and that no old
     /// paint is left.
     void shoot(const QString& name);
-    /// Lets every slide, fade and bar come to its end first, and checks that nothing moves in the picture.
+    /// Lets every slide, fade and bar come to its end.
+    void comeToRest();
+    /// Comes to rest first, with what loops for ever held where it stands, and checks that nothing moves in
+    /// the picture.
     void shootAtRest(const QString& name);
+
+private:
+    /// Comes to rest, and holds what loops for ever until the learner lets go of it.
+    void holdStill();
 };
 
 } // namespace tour

@@ -1,5 +1,7 @@
 #include "lessons/panel/text_flow.h"
 
+#include "toolkit/display/scripts.h"
+
 #include <QColor>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -44,9 +46,8 @@ QString translated(const QXmlStreamReader& reader)
 
 QString quoteOf(const QString& quoted, const QString& japaneseFamily)
 {
-    static const QRegularExpression kana("[\\x{3041}-\\x{30FF}]");
     const QString text = quoted.toHtmlEscaped();
-    if (!quoted.contains(kana))
+    if (!toolkit::holdsKana(quoted))
         return text;
     return QString(R"(<span style="font-family:'%1';">%2</span>)").arg(japaneseFamily.toHtmlEscaped(), text);
 }

@@ -10,6 +10,7 @@ CustomButton {
 
     objectName: "option"
     text: modelData
+    japanese: question.japaneseOptions[index]
     hasSelect: question.picked === index
     enabled: question.takesPicks
     onClicked: root.question.pick(root.index)

@@ -1,5 +1,7 @@
 #include "exams/questions/choice/choice_question.h"
 
+#include "toolkit/display/scripts.h"
+
 namespace exams {
 
 QStringList ChoiceQuestion::examOptionList() const
@@ -8,6 +10,18 @@ QStringList ChoiceQuestion::examOptionList() const
     for (const TermRef& option : item().ac)
         captions.append(captionOf(*option));
     return captions;
+}
+
+QList<bool> ChoiceQuestion::japaneseOptions() const
+{
+    // The options of one question are in one language, so that among options with kana those written in
+    // kanji alone are Japanese as well; without kana, ideographs are the mother language's.
+    const QStringList options = examOptionList();
+    const bool speaksJapanese = std::ranges::any_of(options, toolkit::holdsKana);
+    QList<bool> japanese;
+    for (const QString& option : options)
+        japanese.append(toolkit::holdsKana(option) || (speaksJapanese && toolkit::holdsIdeographs(option)));
+    return japanese;
 }
 
 void ChoiceQuestion::pick(int index)

@@ -10,6 +10,7 @@ class ChoiceQuestion : public exams::Question {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the exam screen")
     Q_PROPERTY(QStringList examOptionList READ examOptionList CONSTANT)
+    Q_PROPERTY(QList<bool> japaneseOptions READ japaneseOptions CONSTANT)
     Q_PROPERTY(qreal listGap READ getListGap CONSTANT)
     Q_PROPERTY(int picked READ picked NOTIFY changed)
     Q_PROPERTY(bool takesPicks READ takesPicks NOTIFY changed)
@@ -17,6 +18,8 @@ public:
     using Question::Question;
 
     QStringList examOptionList() const;
+    /// For each option, whether it is Japanese, to be drawn in Japanese glyph forms.
+    QList<bool> japaneseOptions() const;
     /// The index of the selected option, or -1.
     int picked() const { return m_picked; }
     bool takesPicks() const { return m_takesPicks; }
