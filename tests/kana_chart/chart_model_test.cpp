@@ -2,6 +2,8 @@
 #include "support/chart_progress.h"
 #include "support/printers.h"
 
+#include <QLineF>
+
 namespace kana_chart {
 namespace {
 
@@ -9,6 +11,48 @@ using enum StepState;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::Pointwise;
+
+/// Points along SVG path data made of one move and cubic curves, close enough together to measure bends.
+QList<QPointF> pointsOnTrail(const QString& path)
+{
+    QList<qreal> numbers;
+    for (const QString& word :
+         QString(path).replace('M', ' ').replace('C', ' ').split(' ', Qt::SkipEmptyParts))
+        numbers.append(word.toDouble());
+    QList<QPointF> points{{numbers[0], numbers[1]}};
+    for (qsizetype at = 2; at + 5 < numbers.size(); at += 6) {
+        const QPointF a = points.last(), b(numbers[at], numbers[at + 1]), c(numbers[at + 2], numbers[at + 3]),
+                      d(numbers[at + 4], numbers[at + 5]);
+        for (int i = 1; i <= 50; ++i) {
+            const qreal t = i / 50.0, u = 1 - t;
+            points.append(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d);
+        }
+    }
+    return points;
+}
+
+/// The smallest radius of the circle through three points in a row, over the whole curve.
+qreal tightestBend(const QList<QPointF>& curve)
+{
+    qreal tightest = std::numeric_limits<qreal>::max();
+    for (qsizetype i = 1; i + 1 < curve.size(); ++i) {
+        const QPointF a = curve[i - 1], b = curve[i], c = curve[i + 1];
+        const qreal twiceArea =
+            std::abs((b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()));
+        if (twiceArea > 1e-9)
+            tightest = std::min(tightest, QLineF(a, b).length() * QLineF(b, c).length() *
+                                              QLineF(a, c).length() / (2 * twiceArea));
+    }
+    return tightest;
+}
+
+qreal distanceTo(const QList<QPointF>& curve, QPointF point)
+{
+    qreal nearest = std::numeric_limits<qreal>::max();
+    for (const QPointF& on : curve)
+        nearest = std::min(nearest, QLineF(on, point).length());
+    return nearest;
+}
 
 QList<Ref<ChartStep>> stepsOf(const Chart& chart)
 {
@@ -96,6 +140,30 @@ TEST(Zigzag, PutsTheMascotIntoTheFirstBend)
     EXPECT_EQ((Zigzag{Direction::Left, 5, screen}.mascotPlace()), QPointF(100, 165));
     EXPECT_EQ((Zigzag{Direction::Right, 3, screen}.mascotPlace()), QPointF(-120, 110));
     EXPECT_EQ((Zigzag{Direction::Left, 2, screen}.mascotPlace()), std::nullopt);
+}
+
+TEST(Zigzag, TheTrailBendsWiderThanItselfAndRunsUnderEveryStep)
+{
+    // As wide as the road's look draws it, in shares of the screen's height.
+    constexpr qreal halfTrail = 0.112 / 2;
+    const QSizeF screen(414, 896);
+    for (const Direction direction : {Direction::Left, Direction::Right}) {
+        for (int steps = 2; steps <= 14; ++steps) {
+            const Zigzag zigzag{direction, steps, screen};
+            const QList<QPointF> curve = pointsOnTrail(zigzag.trailTo(steps));
+            ASSERT_GT(curve.size(), 2);
+            EXPECT_GE(tightestBend(curve), halfTrail * screen.height()) << steps << " steps";
+            for (int step = 0; step < steps; ++step) {
+                const QRectF place(zigzag.origin() + zigzag.stepPlace(step), zigzag.stepSize());
+                EXPECT_LE(distanceTo(curve, place.center()) + place.width() / 2, halfTrail * screen.height())
+                    << "step " << step << " of " << steps;
+            }
+            // The walked trail ends where the step it has reached lies.
+            const QPointF third = QRectF(zigzag.origin() + zigzag.stepPlace(1), zigzag.stepSize()).center();
+            EXPECT_LE(QLineF(pointsOnTrail(zigzag.trailTo(1)).last(), third).length(),
+                      0.02 * screen.height());
+        }
+    }
 }
 
 } // namespace

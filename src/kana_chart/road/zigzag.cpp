@@ -75,19 +75,34 @@ std::optional<QPointF> Zigzag::mascotPlace() const
 QString Zigzag::trailTo(int last) const
 {
     const QPointF heading(screen.width() / 2, headingMiddle * screen.height());
-    QList<QPointF> points{heading};
+    const QPointF next = heading + QPointF(0, partHeight());
+    QList<QPointF> points{heading, heading};
     for (int step = 0; step < steps; ++step)
         points.append(QRectF(origin() + stepPlace(step), stepSize()).center());
-    points.append(heading + QPointF(0, partHeight()));
+    points.append({next, next});
 
-    // A Catmull-Rom curve: at each point it runs parallel to the line between that point's neighbours.
-    const auto handle = [&](qsizetype at) {
-        return (points.value(at + 1, points.last()) - points.value(at - 1, points.first())) / 6;
+    // A uniform cubic B-spline, which the doubled ends pull through the two headings. A curve through the
+    // steps themselves bends so tightly at a part's last zig that the inside of this wide trail showed a
+    // notch there; a B-spline on the steps bends gently, but lets a step stick out of the trail. So each
+    // step's handle is set half as far again beyond where the spline would pass the step: then no bend is
+    // tighter than half the trail's width, and no step is more than 0.016 of the screen's height off the
+    // trail's middle.
+    constexpr qreal pull = 0.5;
+    const auto knot = [](const QList<QPointF>& at, qsizetype i) {
+        return (at[i - 1] + 4 * at[i] + at[i + 1]) / 6;
     };
+    QList<QPointF> handles = points;
+    for (qsizetype i = 2; i < points.size() - 2; ++i)
+        handles[i] += pull * (points[i] - knot(points, i));
+
     QString path = 'M' + toSvg(heading);
-    for (qsizetype to = 1; to < points.size() && to <= last + 1; ++to)
-        path +=
-            'C' + toSvg(points[to - 1] + handle(to - 1)) + toSvg(points[to] - handle(to)) + toSvg(points[to]);
+    const auto curveTo = [&](QPointF from, QPointF to, QPointF end) {
+        path += 'C' + toSvg((2 * from + to) / 3) + toSvg((from + 2 * to) / 3) + toSvg(end);
+    };
+    for (qsizetype to = 2; to < handles.size() - 1 && to <= last + 2; ++to)
+        curveTo(handles[to - 1], handles[to], knot(handles, to));
+    if (last >= steps)
+        curveTo(next, next, next);
     return path.trimmed();
 }
 
