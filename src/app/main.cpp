@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "platform/qt/allocator.h"
 #include "platform/qt/desktop_device.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/renderer.h"
 #include "platform/setup_error.h"
 
@@ -75,6 +76,7 @@ int run(int argc, char** argv)
         std::fputs(qUtf8Printable(app::CommandLine::help()), stdout);
         return EXIT_SUCCESS;
     }
+    const std::jthread fontConfiguration = platform::readFontConfigurationAside();
     const auto settings = platform::Settings::load(commandLine.settingsFile);
 
     const auto gui = connectToDisplay(argc, argv);
