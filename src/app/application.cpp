@@ -43,17 +43,10 @@ Application::~Application() = default;
 
 void Application::launch()
 {
-    connect(m_window.get(), &QQuickWindow::frameSwapped, this, &Application::start,
+    connect(m_window.get(), &QQuickWindow::frameSwapped, &m_root, &shell::SorvaneJanpanese::start,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->show();
     QTimer::singleShot(firstViewTime, &m_engine, [this] { compileLooksAhead(m_engine); });
-}
-
-void Application::start()
-{
-    m_root.start();
-    connect(m_window.get(), &QQuickWindow::frameSwapped, &m_root, &shell::SorvaneJanpanese::followFirstView,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void Application::makeWindow()

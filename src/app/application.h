@@ -26,8 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// Starts the app behind the start picture. What the first view does not need follows its first frame.
-    void start();
     void makeWindow();
     bool isForTextField(Qt::Key key) const;
 

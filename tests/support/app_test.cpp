@@ -43,9 +43,7 @@ void AppTest::start()
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    // No frame is drawn here but for a screenshot.
     m_application->root().start();
-    m_application->root().followFirstView();
     learner.settle();
 }
 

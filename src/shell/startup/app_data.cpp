@@ -36,6 +36,7 @@ APPData::APPData(Token)
     loadTexts();
     countLaunch();
     m_deviceId = AndroidMethod::getInstance().getPhoneID() + '_' + packgeId;
+    CustomAdvertise::getInstance(Config::getMessageXml());
 }
 
 APPData::~APPData()
@@ -43,12 +44,6 @@ APPData::~APPData()
     versionNum = packgeId = appName = installTime = QString();
     loginTime = 0;
     Config::reset();
-}
-
-void APPData::followFirstView()
-{
-    Config::per().save();
-    CustomAdvertise::getInstance(Config::getMessageXml());
 }
 
 void APPData::sendMessage(const QString& formId, const QStringList& values, Outcome report)
@@ -112,6 +107,7 @@ void APPData::countLaunch()
     loginTime = store.read<unsigned>(loginTimeKey).value_or(0) + 1;
     store.set(installTimeKey, installTime);
     store.set(loginTimeKey, loginTime);
+    store.save();
 }
 
 } // namespace shell

@@ -8,9 +8,8 @@
 
 namespace shell {
 
-/// Made first at start-up: settles the mother language and its texts and counts the launch. Once the first
-/// view is drawn, it keeps the launch and starts the remote notice. Afterwards it posts records to the form
-/// service.
+/// Made first at start-up: settles the mother language and its texts, counts the launch and starts the remote
+/// notice. Afterwards it posts records to the form service.
 class APPData : public toolkit::Singleton<APPData> {
 public:
     using Outcome = std::function<void(bool accepted)>;
@@ -23,9 +22,6 @@ public:
     static inline QString appName;
     static inline QString installTime;
     static inline unsigned loginTime = 0;
-
-    /// Keeps the launch in the store, and then asks for the notice.
-    void followFirstView();
 
     void sendMessage(const QString& formId, const QStringList& values, Outcome report);
     void sendFeedBack(const QString& name, const QString& email, const QString& question, Outcome report);

@@ -48,11 +48,6 @@ void SorvaneJanpanese::start()
     m_splash.setVisible(false);
 }
 
-void SorvaneJanpanese::followFirstView()
-{
-    APPData::getInstance().followFirstView();
-}
-
 void SorvaneJanpanese::keyDown(Qt::Key key)
 {
     toolkit::View* view = m_navigator.activeView();

@@ -20,8 +20,6 @@ public:
 
     /// Makes the settings ready and shows the first view.
     void start();
-    /// What the first view does not need, once it has been drawn.
-    void followFirstView();
     /// A key that no text field took.
     void keyDown(Qt::Key key);
 
