@@ -144,18 +144,17 @@ TEST(Zigzag, PutsTheMascotIntoTheFirstBend)
 
 TEST(Zigzag, TheTrailBendsWiderThanItselfAndRunsUnderEveryStep)
 {
-    // As wide as the road's look draws it, in shares of the screen's height.
-    constexpr qreal halfTrail = 0.112 / 2;
     const QSizeF screen(414, 896);
     for (const Direction direction : {Direction::Left, Direction::Right}) {
         for (int steps = 2; steps <= 14; ++steps) {
             const Zigzag zigzag{direction, steps, screen};
+            const qreal halfTrail = zigzag.trailWidth() / 2;
             const QList<QPointF> curve = pointsOnTrail(zigzag.trailTo(steps));
             ASSERT_GT(curve.size(), 2);
-            EXPECT_GE(tightestBend(curve), halfTrail * screen.height()) << steps << " steps";
+            EXPECT_GE(tightestBend(curve), halfTrail) << steps << " steps";
             for (int step = 0; step < steps; ++step) {
                 const QRectF place(zigzag.origin() + zigzag.stepPlace(step), zigzag.stepSize());
-                EXPECT_LE(distanceTo(curve, place.center()) + place.width() / 2, halfTrail * screen.height())
+                EXPECT_LE(distanceTo(curve, place.center()) + place.width() / 2, halfTrail)
                     << "step " << step << " of " << steps;
             }
             // The walked trail ends where the step it has reached lies.

@@ -12,7 +12,7 @@ Item {
     property int number
     // How far down this part the visible stretch of the road begins.
     property real viewTop
-    readonly property real trailWidth: 0.112 * Stage.height
+    readonly property real trailWidth: panel.trailWidth
 
     Shape {
         Trail { tint: root.panel.topColor; strength: 0.1; strokeWidth: root.trailWidth; path: root.panel.trail }

@@ -20,6 +20,7 @@ class SingleHomeGroup : public toolkit::Panel {
     Q_PROPERTY(bool swingsLeft READ swingsLeft CONSTANT)
     Q_PROPERTY(QString footprint READ footprint CONSTANT)
     Q_PROPERTY(QString landmark READ landmark CONSTANT)
+    Q_PROPERTY(qreal trailWidth READ trailWidth CONSTANT)
     Q_PROPERTY(QString trail READ trail CONSTANT)
     Q_PROPERTY(QString walkedTrail READ walkedTrail NOTIFY changed)
     Q_PROPERTY(toolkit::ListModel* btnGroup READ btnGroup CONSTANT)
@@ -40,6 +41,7 @@ public:
     bool swingsLeft() const { return m_zigzag.direction == Direction::Left; }
     QString footprint() const { return m_style.picture("Foot.png"); }
     QString landmark() const { return m_style.picture("Land.png"); }
+    qreal trailWidth() const { return m_zigzag.trailWidth(); }
     QString trail() const { return m_zigzag.trailTo(m_zigzag.steps); }
     /// The stretch of the trail up to the step that is open; empty while the part has not been reached.
     QString walkedTrail() const;

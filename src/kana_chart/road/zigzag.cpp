@@ -11,6 +11,7 @@ namespace {
 constexpr qreal shortestPart = 0.339;
 constexpr qreal stepPitch = 0.1;
 constexpr qreal stepSide = 0.078;
+constexpr qreal trailSide = 0.112;
 constexpr qreal firstStepTop = 0.215;
 constexpr qreal headingMiddle = 0.08;
 constexpr qreal tallestMascot = 0.2;
@@ -46,6 +47,11 @@ QPointF Zigzag::origin() const
 QSizeF Zigzag::stepSize() const
 {
     return QSizeF(stepSide, stepSide) * screen.height();
+}
+
+qreal Zigzag::trailWidth() const
+{
+    return trailSide * screen.height();
 }
 
 QPointF Zigzag::stepPlace(int step) const

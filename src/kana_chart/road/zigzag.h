@@ -21,6 +21,8 @@ struct Zigzag {
     /// The place of the first step inside the part.
     QPointF origin() const;
     QSizeF stepSize() const;
+    /// How wide the road is drawn. Its curve is made to bend no tighter than half of this.
+    qreal trailWidth() const;
     QPointF stepPlace(int step) const;
 
     QSizeF mascotSize() const;
