@@ -58,8 +58,9 @@ public:
 
         open("row tip", "step23", "doubleBtnTwo");
         open("game", "doubleBtnTwo", "kanaGame/close", revealTime);
+        // From the tap that deals the board to the result.
         support::match_game::win(m_learner, 0s);
-        arrive("game result", "continueLearn");
+        arrive("game played", "continueLearn");
         open("game closed", "continueLearn", "doubleBtnTwo");
         back("row tip");
 
