@@ -52,13 +52,14 @@ public:
         emit countChanged();
         return item;
     }
-    /// Gives back the items that were there.
+    /// Gives back the items that were there. The new count is told before the views make the new delegates,
+    /// so that a look sized by the count lays them out once, at their own size.
     QList<Item> replaceAll(QList<Item> items)
     {
         beginResetModel();
         m_items.swap(items);
-        endResetModel();
         emit countChanged();
+        endResetModel();
         return items;
     }
 
