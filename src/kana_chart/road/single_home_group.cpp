@@ -18,8 +18,7 @@ SingleHomeGroup::SingleHomeGroup(QObject* road, Ref<ChartPart> data, int index)
                                {m_data->type, m_data->num, m_data->taskFinish, m_style.topColor});
     }
     for (int step = 0; step < m_zigzag.steps; ++step) {
-        const QRectF place(m_zigzag.origin() + m_zigzag.stepPlace(step), m_zigzag.stepSize());
-        auto* button = new HomeButton(this, place, m_data->ac.at(step));
+        auto* button = new HomeButton(this, m_zigzag.stepBox(step), m_data->ac.at(step));
         connect(button, &Panel::changed, this, &Panel::changed);
         m_btnGroup.append(button);
         if (button->partent() && button->isDone())

@@ -61,6 +61,11 @@ QPointF Zigzag::stepPlace(int step) const
     return QPointF(x, step * stepPitch) * screen.height();
 }
 
+QRectF Zigzag::stepBox(int step) const
+{
+    return {origin() + stepPlace(step), stepSize()};
+}
+
 QSizeF Zigzag::mascotSize() const
 {
     const qreal side = std::min(widestMascot * screen.width(), tallestMascot * screen.height());
@@ -84,7 +89,7 @@ QString Zigzag::trailTo(int last) const
     const QPointF next = heading + QPointF(0, partHeight());
     QList<QPointF> points{heading, heading};
     for (int step = 0; step < steps; ++step)
-        points.append(QRectF(origin() + stepPlace(step), stepSize()).center());
+        points.append(stepBox(step).center());
     points.append({next, next});
 
     // A uniform cubic B-spline, which the doubled ends pull through the two headings. A curve through the

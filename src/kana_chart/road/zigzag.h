@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <optional>
@@ -24,6 +25,8 @@ struct Zigzag {
     /// How wide the road is drawn. Its curve is made to bend no tighter than half of this.
     qreal trailWidth() const;
     QPointF stepPlace(int step) const;
+    /// The step's box in the part's own coordinates.
+    QRectF stepBox(int step) const;
 
     QSizeF mascotSize() const;
     /// Nothing for a part that is too short to swing.
