@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QSet>
 
 namespace toolkit {
@@ -76,6 +77,9 @@ void Stage::embedGlyphFormsOf(const QString& motherLanguage)
 void Stage::useGlyphFormsOf(const QString& motherLanguage)
 {
     m_familySuffix = familySuffixOf(motherLanguage);
+    // Qt asks for the default font while it makes the first texts. As the mother language's face, that is a
+    // face already loaded, rather than a system one read in for nothing.
+    QGuiApplication::setFont(QFont(textFamily()));
     emit familiesChanged();
 }
 
