@@ -81,21 +81,26 @@ private:
 Figures measureLaunches(Bench& bench)
 {
     QProcess emptyWindow;
+    QProcess bareList;
     support::RealApp newcomer(bench.server);
     enrol(newcomer);
     support::RealApp& veteran = bench.full();
 
     Contestant empty(bench.desktop, emptyWindow,
                      [&] { emptyWindow.start(support::programPath("empty_window"), {}); });
+    Contestant bare(bench.desktop, bareList,
+                    [&] { bareList.start(support::programPath("bare_list"), {support::packageFolder()}); });
     Contestant fresh(bench.desktop, newcomer.process(), [&] { newcomer.launch(); });
     Contestant full(bench.desktop, veteran.process(), [&] { veteran.launch(); });
     for (int round = 0; round < rounds; ++round) {
-        for (Contestant* contestant : {&empty, &fresh, &full})
+        for (Contestant* contestant : {&empty, &bare, &fresh, &full})
             contestant->run();
     }
     qInfo("launch: %.0f ms, full store %.0f ms, empty window %.0f ms", median(fresh.milliseconds),
           median(full.milliseconds), median(empty.milliseconds));
     qInfo("peak memory: %.1f MiB, empty window %.1f MiB", median(fresh.peakMemory), median(empty.peakMemory));
+    // Not a figure: the floor under the two above, the home list with nothing of the app around it.
+    qInfo("bare home list: %.0f ms, %.1f MiB", median(bare.milliseconds), median(bare.peakMemory));
     return {
         {"start", median(fresh.milliseconds) / median(empty.milliseconds), 1.6},
         {"start_full", median(full.milliseconds) / median(fresh.milliseconds), 1.1},
