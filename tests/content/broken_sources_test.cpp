@@ -28,6 +28,8 @@ const QList<Slip> slips{
     {"lessons/04.yaml", "\n {8}ja: ", "\n        ja: 猫は", R"(04.yaml:\d+: a kanji has no reading)"},
     {"lessons/05.yaml", "id: \\d+", "id: 288", R"(05.yaml:\d+: the id must be 276)"},
     {"lessons/06.yaml", "words:", "words: [", R"(06.yaml:\d+: \w+)"},
+    {"lessons/08.yaml", "バス\\|で", "バスで",
+     R"(08.yaml:\d+: the exercise's pool would show いいえ、バスで行きます。 in its right order)"},
     {"speech/kana/ka.mp3", "", "", R"(226.yaml:\d+: カ has not been spoken)"},
     {"kana/rows/225.yaml", "kana: あし", "kana: うし", R"(225.yaml:\d+: うし is not written with あ)"},
     {"strokes/katakana/su.svg", "", "", "katakana/su.svg: the file is missing"},

@@ -92,6 +92,21 @@ TEST_P(LessonFiles, EveryLineIsTranslatedCutAndSpokenAtBothSpeeds)
     });
 }
 
+TEST_P(LessonFiles, NoExercisePoolShowsItsAnswer)
+{
+    std::size_t exercises = 0;
+    forEach("/xml/slides[not(@type)]/dialogLines", 10, [&](int, pugi::xml_node line) {
+        const QStringList chunks = attribute(line, "practiseSub").split('*');
+        if (chunks.size() < 3 || chunks.size() > 15)
+            return;
+        QStringList pool = chunks;
+        pool.sort();
+        EXPECT_NE(pool, chunks) << attribute(line, "jpSub").toStdString();
+        ++exercises;
+    });
+    EXPECT_EQ(exercises, 375U);
+}
+
 TEST_P(LessonFiles, EveryWordIsTranslatedAndSpoken)
 {
     forEach("/xml/slides[@type='word']/dialogLines", 8, [&](int id, pugi::xml_node word) {

@@ -34,6 +34,17 @@ Phrase readPhrase(const Field& field, int lesson, const QString& name, const Voi
             readUtterance(field, "lessons/" + twoDigits(lesson), name, japanese.plain(), voice)};
 }
 
+/// The exercise's pool shows a line's chunks sorted by their code units: that order must not be the answer.
+void requireHiddenOrder(const Field& field, const JapaneseText& japanese)
+{
+    const QStringList chunks = japanese.chunks();
+    QStringList sorted = chunks;
+    sorted.sort();
+    field.require(!exerciseChunkRange.holds(chunks.size()) || sorted != chunks,
+                  "the exercise's pool would show " + japanese.plain() +
+                      " in its right order: cut it at other joints");
+}
+
 void addPage(Lesson& lesson, const Field& field, const Cast& cast)
 {
     Page page;
@@ -42,6 +53,7 @@ void addPage(Lesson& lesson, const Field& field, const Cast& cast)
         line.require(cast.characters.contains(who), '"' + who + "\" is not in the cast");
         const QString name = QString("%1-%2").arg(lesson.pages.size() + 1).arg(page.size() + 1);
         page << readPhrase(line, lesson.number, name, cast.characters[who]);
+        requireHiddenOrder(line["ja"], page.last().japanese);
     }
     field.require(!page.isEmpty(), "the page has no lines");
     lesson.pages << page;
