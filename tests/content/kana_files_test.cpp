@@ -105,7 +105,7 @@ TEST_P(KanaFiles, TipsAreWhereTheLanguageLooksForThem)
         EXPECT_TRUE(edition.code == "en" ? bool(isPicture(packaged(tip))) : !tip.contains("jpg"));
         tips << tip;
     });
-    EXPECT_EQ(tips.size(), edition.isChinese() ? 104 : edition.hasBasics() ? 46 : 0);
+    EXPECT_EQ(tips.size(), edition.isChinese() ? 104 : 46);
 }
 
 TEST_P(KanaFiles, ExampleWordsAreMarkedTranslatedAndSpoken)

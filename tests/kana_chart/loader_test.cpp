@@ -79,13 +79,13 @@ TEST_F(Loader, ReadsARowOnceForEachLanguageAndThenAnswersAtOnce)
 TEST_F(Loader, TheMemoryTipFollowsTheRowAndTheLanguage)
 {
     const QByteArray file = R"(<xml><slides><dialogLines jpSub="が/ガ" practiseSub="が*ガ*ga" cnLmSub="cn"
-        frLmSub="fr" lmSub="lm"/></slides></xml>)";
+        frLmSub="fr" koLmSub="ko" viLmSub="vi" lmSub="lm"/></slides></xml>)";
     for (const char* row : {"235", "325", "425"})
         device.files.replace(QString("XML/kana/%1.xml").arg(row), file);
 
     const std::tuple<QString, unsigned, QString> cases[]{
-        {"cn", 10, "cn"},           {"trcn", 10, "cn"}, {"fr", 10, "fr"}, {"ko", 10, ""},
-        {"cn", 11, "が*ガ*ga\nlm"}, {"fr", 11, ""},     {"cn", 16, ""},
+        {"cn", 10, "cn"}, {"trcn", 10, "cn"},         {"fr", 10, "fr"}, {"ko", 10, "ko"}, {"vi", 10, "vi"},
+        {"idn", 10, ""},  {"cn", 11, "が*ガ*ga\nlm"}, {"fr", 11, ""},   {"ko", 11, ""},   {"cn", 16, ""},
     };
     for (const auto& [language, row, tip] : cases) {
         speak(language, "XML/");

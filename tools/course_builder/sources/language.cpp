@@ -45,7 +45,8 @@ QList<Language> chineseLanguages()
 
 QList<Language> writtenTipLanguages()
 {
-    return languagesWhere([](const Language& each) { return each.isChinese() || each.code == "fr"; });
+    // English has a picture instead, drawn from the captions of tips/.
+    return languagesWhere([](const Language& each) { return each.code != "en"; });
 }
 
 } // namespace course
