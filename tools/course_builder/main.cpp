@@ -16,6 +16,7 @@ struct Request {
     Inputs inputs;
     QString output;
     int threads;
+    bool listsDrawings;
 };
 
 Request parseCommandLine()
@@ -28,14 +29,29 @@ Request parseCommandLine()
     const QCommandLineOption fonts("fonts", "Holds Noto Sans CJK.", "folder", SORVANE_NOTO_DIR);
     const QCommandLineOption jobs("jobs", "How many run at once; by default SORVANE_JOBS, or all processors.",
                                   "count", QString::number(defaultThreadCount()));
+    const QCommandLineOption sets("picture-sets",
+                                  "Holds a folder for each picture set; by default the content's.", "folder");
+    const QCommandLineOption list(
+        "list-drawings", "Makes nothing, but lists the files of the picture sets that the sources use.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Builds the app's content package and the content server's files.");
     parser.addHelpOption();
-    parser.addOptions({content, output, code, fonts, strokes, jobs});
+    parser.addOptions({content, output, code, fonts, strokes, jobs, sets, list});
     parser.process(*qApp);
-    return {{parser.value(content), parser.value(code), parser.value(fonts), parser.value(strokes)},
+    return {{parser.value(content), parser.value(code), parser.value(fonts), parser.value(strokes),
+             parser.value(sets)},
             parser.value(output),
-            std::max(1, parser.value(jobs).toInt())};
+            std::max(1, parser.value(jobs).toInt()),
+            parser.isSet(list)};
+}
+
+void listDrawings(const Request& request, Problems& problems)
+{
+    const QStringList drawings = planCourse(request.inputs, problems).drawingsUsed;
+    if (problems.messages().isEmpty()) {
+        for (const QString& file : drawings)
+            std::cout << file.toStdString() << '\n';
+    }
 }
 
 void build(const Request& request, Problems& problems)
@@ -48,7 +64,7 @@ void build(const Request& request, Problems& problems)
     if (output.isCompleteFor(sources))
         return;
 
-    const Plan plan = planCourse(request.inputs, problems);
+    const Plan plan = planCourse(request.inputs, problems).plan;
     if (!problems.messages().isEmpty())
         return;
 
@@ -67,6 +83,7 @@ int main(int argc, char* argv[])
     const Request request = parseCommandLine();
 
     Problems problems;
-    problems.attempt([&] { build(request, problems); });
+    problems.attempt(
+        [&] { request.listsDrawings ? listDrawings(request, problems) : build(request, problems); });
     return problems.report();
 }
