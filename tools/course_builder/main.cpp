@@ -4,8 +4,10 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <iostream>
+#include <optional>
 
 using namespace course;
 
@@ -79,6 +81,11 @@ void build(const Request& request, Problems& problems)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt looks into the user's runtime folder as it starts, and warns where there is none, as for root
+    // outside a login. The builder keeps nothing there, so an empty folder of its own does.
+    std::optional<QTemporaryDir> runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.emplace().path()));
     const QGuiApplication application(argc, argv);
     const Request request = parseCommandLine();
 
