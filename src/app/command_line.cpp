@@ -3,6 +3,7 @@
 #include "platform/setup_error.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -50,12 +51,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 
 QString CommandLine::help()
 {
-    return "Usage: sorvane [options]\n"
-           "  --screen WxH     the screen of the simulated device (414x896)\n"
-           "  --locale CODE    its language, such as zh_CN or fr (the system's)\n"
-           "  --data-dir DIR   where progress and downloads are kept (the user's data folder)\n"
-           "  --settings FILE  addresses that override the built-in ones\n"
-           "The mouse is the finger, and Escape is the back key.\n";
+    // ./run --help prints the same file, before anything is built.
+    QFile options(":/app/options.txt");
+    options.open(QIODevice::ReadOnly);
+    return "Usage: sorvane [options]\n" + QString::fromUtf8(options.readAll());
 }
 
 } // namespace app

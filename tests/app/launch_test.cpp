@@ -38,5 +38,16 @@ TEST(Launch, WhatKeepsTheAppFromStartingIsSaidInOneLine)
     }
 }
 
+TEST(Launch, HelpNamesEveryOptionThatTheAppTakes)
+{
+    QProcess process;
+    process.start(support::programPath("sorvane"), {"--help"});
+    ASSERT_TRUE(process.waitForFinished());
+    const QString said = process.readAllStandardOutput();
+    EXPECT_EQ(process.exitCode(), 0);
+    for (const char* option : {"--screen WxH", "--locale CODE", "--data-dir DIR", "--settings FILE"})
+        EXPECT_TRUE(said.contains(option)) << said;
+}
+
 } // namespace
 } // namespace app

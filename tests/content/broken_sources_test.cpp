@@ -36,6 +36,13 @@ const QList<Slip> slips{
     {"scenes/07.yaml", "backdrop: [\\w-]+", "backdrop: moon", "07.yaml: there is no drawing .*moon"},
     {"language.xml", "<back>[^<]*</back>", "", R"(language.xml: <cn> has no text "access.back")"},
     {"icons.yaml", "- check", "- no-such-icon", R"(icons.yaml:\d+: Lucide has no icon "no-such-icon")"},
+    {"scenes/36.yaml", "backhand-index-pointing-left", "rocket",
+     R"(36.yaml: there is no drawing "emoji:rocket"; tools/picture_sets/refresh takes)"},
+    {"picture-sets/fluent-emoji-flat/bird.svg", "", "", R"(ne.svg: there is no drawing "emoji:bird")"},
+    {"pictures/Asset/classViewAsset/playWhite.png.svg", "icon:circle-play", "icon:circle-pause",
+     R"(playWhite.png.svg: there is no drawing "icon:circle-pause")"},
+    {"pictures/Asset/classViewAsset/playBlue.png.svg", "icon:circle-play", "emoji:../lucide/circle-play",
+     R"(playBlue.png.svg: there is no drawing "emoji:../lucide/circle-play")"},
     {"sounds.yaml", "notes: G5", "notes: H5", R"(sounds.yaml:\d+: "H5" is not a note)"},
 };
 
@@ -46,7 +53,6 @@ void copySources(const QDir& copy)
         makeFolderFor(copy.filePath(file));
         QFile::link(sources.filePath(file), copy.filePath(file));
     }
-    QFile::link(sources.filePath("node_modules"), copy.filePath("node_modules"));
 }
 
 void commit(const Slip& slip, const QDir& content)

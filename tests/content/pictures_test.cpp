@@ -18,7 +18,7 @@ protected:
     Pictures()
     {
         const fs::path real = SORVANE_SOURCE_DIR "/content";
-        fs::create_directory_symlink(real / "node_modules", content / "node_modules");
+        fs::create_directory_symlink(real / "picture-sets", content / "picture-sets");
         fs::copy(real / "art", content / "art", fs::copy_options::recursive);
     }
 

@@ -4,8 +4,10 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <iostream>
+#include <optional>
 
 using namespace course;
 
@@ -16,6 +18,7 @@ struct Request {
     Inputs inputs;
     QString output;
     int threads;
+    bool listsDrawings;
 };
 
 Request parseCommandLine()
@@ -28,14 +31,29 @@ Request parseCommandLine()
     const QCommandLineOption fonts("fonts", "Holds Noto Sans CJK.", "folder", SORVANE_NOTO_DIR);
     const QCommandLineOption jobs("jobs", "How many run at once; by default SORVANE_JOBS, or all processors.",
                                   "count", QString::number(defaultThreadCount()));
+    const QCommandLineOption sets("picture-sets",
+                                  "Holds a folder for each picture set; by default the content's.", "folder");
+    const QCommandLineOption list(
+        "list-drawings", "Makes nothing, but lists the files of the picture sets that the sources use.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Builds the app's content package and the content server's files.");
     parser.addHelpOption();
-    parser.addOptions({content, output, code, fonts, strokes, jobs});
+    parser.addOptions({content, output, code, fonts, strokes, jobs, sets, list});
     parser.process(*qApp);
-    return {{parser.value(content), parser.value(code), parser.value(fonts), parser.value(strokes)},
+    return {{parser.value(content), parser.value(code), parser.value(fonts), parser.value(strokes),
+             parser.value(sets)},
             parser.value(output),
-            std::max(1, parser.value(jobs).toInt())};
+            std::max(1, parser.value(jobs).toInt()),
+            parser.isSet(list)};
+}
+
+void listDrawings(const Request& request, Problems& problems)
+{
+    const QStringList drawings = planCourse(request.inputs, problems).drawingsUsed;
+    if (problems.messages().isEmpty()) {
+        for (const QString& file : drawings)
+            std::cout << file.toStdString() << '\n';
+    }
 }
 
 void build(const Request& request, Problems& problems)
@@ -48,7 +66,7 @@ void build(const Request& request, Problems& problems)
     if (output.isCompleteFor(sources))
         return;
 
-    const Plan plan = planCourse(request.inputs, problems);
+    const Plan plan = planCourse(request.inputs, problems).plan;
     if (!problems.messages().isEmpty())
         return;
 
@@ -63,10 +81,16 @@ void build(const Request& request, Problems& problems)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt looks into the user's runtime folder as it starts, and warns where there is none, as for root
+    // outside a login. The builder keeps nothing there, so an empty folder of its own does.
+    std::optional<QTemporaryDir> runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.emplace().path()));
     const QGuiApplication application(argc, argv);
     const Request request = parseCommandLine();
 
     Problems problems;
-    problems.attempt([&] { build(request, problems); });
+    problems.attempt(
+        [&] { request.listsDrawings ? listDrawings(request, problems) : build(request, problems); });
     return problems.report();
 }

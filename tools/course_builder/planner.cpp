@@ -24,27 +24,29 @@ void planSounds(Workshop& workshop, const Course& course)
     planLessonSpeech(workshop, course);
 }
 
-void planPictures(Workshop& workshop, const Course& course)
+QStringList planPictures(Workshop& workshop, const Course& course)
 {
-    const pictures::Composer composer(workshop.inputs().content.path().toStdString());
-    workshop.attempt([&] { planIcons(workshop); });
+    const Inputs& inputs = workshop.inputs();
+    const pictures::Composer composer(inputs.content.path().toStdString(), inputs.pictureSets.toStdString());
+    workshop.attempt([&] { planIcons(workshop, composer); });
     workshop.attempt([&] { planArtwork(workshop, composer); });
     workshop.attempt([&] { planKanaPictures(workshop, course, composer); });
     planLessonPictures(workshop, course, composer);
+    return composer.drawingsUsed();
 }
 
 } // namespace
 
-Plan planCourse(const Inputs& inputs, Problems& problems)
+PlannedCourse planCourse(const Inputs& inputs, Problems& problems)
 {
     const Course course = readCourse(inputs.content, problems);
 
-    Plan plan;
-    Workshop workshop(inputs, plan, problems);
+    PlannedCourse planned;
+    Workshop workshop(inputs, planned.plan, problems);
     planTexts(workshop, course);
     planSounds(workshop, course);
-    workshop.attempt([&] { planPictures(workshop, course); });
-    return plan;
+    workshop.attempt([&] { planned.drawingsUsed = planPictures(workshop, course); });
+    return planned;
 }
 
 } // namespace course

@@ -22,7 +22,14 @@ namespace fs = std::filesystem;
 using Parameters = QMap<QString, QString>;
 
 constexpr int deepestNesting = 16;
+constexpr auto emojiFolder = "fluent-emoji-flat";
+constexpr auto iconFolder = "lucide";
 constexpr std::string_view parameterPrefix = "data-";
+
+fs::path setsFolder(const fs::path& contentDir, const fs::path& pictureSets)
+{
+    return pictureSets.empty() ? contentDir / "picture-sets" : pictureSets;
+}
 
 std::string readText(const fs::path& path)
 {
@@ -187,15 +194,26 @@ private:
 
     PictureError unknown(const QString& href) const
     {
-        return {file, "there is no drawing \"" + href.toStdString() + '"'};
+        const std::string reason = "there is no drawing \"" + href.toStdString() + '"';
+        return {file, href.startsWith("art:") ? reason : reason + "; " + addingDrawings};
     }
 };
 
-Composer::Composer(fs::path contentDir)
+Composer::Composer(fs::path contentDir, const fs::path& pictureSets)
     : m_contentDir(std::move(contentDir))
-    , m_emoji(m_contentDir / "node_modules/@iconify-json/fluent-emoji-flat/icons.json")
-    , m_icons(m_contentDir / "node_modules/@iconify-json/lucide/icons.json")
+    , m_emoji(setsFolder(m_contentDir, pictureSets) / emojiFolder)
+    , m_icons(setsFolder(m_contentDir, pictureSets) / iconFolder)
 {
+}
+
+QStringList Composer::drawingsUsed() const
+{
+    QStringList files;
+    for (const auto& [set, folder] : {std::pair{&m_emoji, emojiFolder}, {&m_icons, iconFolder}}) {
+        for (const QString& name : set->used())
+            files << QString(folder) + '/' + name + ".svg";
+    }
+    return files;
 }
 
 std::string Composer::composeFile(const fs::path& file) const

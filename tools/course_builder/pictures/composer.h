@@ -11,9 +11,14 @@ namespace pictures {
 /// The same sources always give the same text. One composer may serve several threads at once.
 class Composer {
 public:
-    explicit Composer(std::filesystem::path contentDir);
+    /// `pictureSets` holds a folder for each set, by default `picture-sets/` of the content.
+    explicit Composer(std::filesystem::path contentDir, const std::filesystem::path& pictureSets = {});
 
     const std::filesystem::path& contentDir() const { return m_contentDir; }
+    const IconSet& icons() const { return m_icons; }
+
+    /// The files of the sets' drawings that were drawn in so far, relative to `pictureSets`.
+    QStringList drawingsUsed() const;
 
     std::string composeFile(const std::filesystem::path& file) const;
 

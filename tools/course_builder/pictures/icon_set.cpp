@@ -3,33 +3,53 @@
 #include "picture_error.h"
 
 #include <QFile>
-#include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace pictures {
+namespace {
 
-IconSet::IconSet(const std::filesystem::path& iconsJson)
+/// Also keeps a name from reaching outside the set's folder.
+bool isIconName(const QString& name)
 {
-    QFile file(iconsJson);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError(iconsJson, "cannot be read; run `npm ci` in content/");
-    m_set = QJsonDocument::fromJson(file.readAll()).object();
-    if (!m_set.contains(u"icons"))
-        throw PictureError(iconsJson, "is not an icon set");
+    static const QRegularExpression pattern("^[a-z0-9]+(-[a-z0-9]+)*$");
+    return pattern.match(name).hasMatch();
+}
+
+std::optional<QString> read(const std::filesystem::path& file)
+{
+    QFile svg(file);
+    if (!svg.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(svg.readAll().trimmed());
+}
+
+} // namespace
+
+IconSet::IconSet(std::filesystem::path folder)
+    : m_folder(std::move(folder))
+{
+    if (!std::filesystem::is_directory(m_folder))
+        throw PictureError(m_folder, "the picture set is missing");
 }
 
 std::optional<QString> IconSet::find(const QString& name) const
 {
-    const QJsonValue alias = m_set[u"aliases"][name];
-    const QJsonValue icon = m_set[u"icons"][alias[u"parent"].toString(name)];
-    if (!icon.isObject())
-        return std::nullopt;
+    const std::scoped_lock lock(m_mutex);
+    const auto [known, added] = m_drawings.try_emplace(name);
+    if (added && isIconName(name))
+        known->second = read(m_folder / (name.toStdString() + ".svg"));
+    return known->second;
+}
 
-    const int width = icon[u"width"].toInt(m_set[u"width"].toInt());
-    const int height = icon[u"height"].toInt(m_set[u"height"].toInt());
-    QString body = icon[u"body"].toString();
-    if (alias[u"hFlip"].toBool())
-        body = QString(R"svg(<g transform="matrix(-1 0 0 1 %1 0)">%2</g>)svg").arg(width).arg(body);
-    return QString(R"(<svg viewBox="0 0 %1 %2">%3</svg>)").arg(width).arg(height).arg(body);
+QStringList IconSet::used() const
+{
+    const std::scoped_lock lock(m_mutex);
+    QStringList names;
+    for (const auto& [name, drawing] : m_drawings) {
+        if (drawing)
+            names << name;
+    }
+    return names;
 }
 
 } // namespace pictures

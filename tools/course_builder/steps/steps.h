@@ -18,7 +18,7 @@ void planKanaSpeech(Workshop& workshop, const Course& course);
 void planLessonSpeech(Workshop& workshop, const Course& course);
 void planEffectSounds(Workshop& workshop);
 
-void planIcons(Workshop& workshop);
+void planIcons(Workshop& workshop, const pictures::Composer& composer);
 void planArtwork(Workshop& workshop, const pictures::Composer& composer);
 void planKanaPictures(Workshop& workshop, const Course& course, const pictures::Composer& composer);
 void planLessonPictures(Workshop& workshop, const Course& course, const pictures::Composer& composer);

@@ -17,7 +17,8 @@ struct Inputs {
     QDir content;
     QDir code; ///< the builder's own, as a change to it changes what it makes
     QDir notoFonts;
-    QDir strokeParser; ///< the app's stroke parser, which the builder shares to draw the stroke pictures
+    QDir strokeParser;   ///< the app's stroke parser, which the builder shares to draw the stroke pictures
+    QString pictureSets; ///< by default `picture-sets/` of the content
 };
 
 /// The fingerprint of the app's stroke parser, which is compiled into the builder too.
