@@ -141,6 +141,7 @@ TEST_F(StepTip, NamesTheActivitiesOfItsStepAndLocksThoseAhead)
     for (const auto& [step, texts] : cases) {
         learner.open(step);
         EXPECT_EQ(learner.textOf("showTip"), texts);
+        EXPECT_EQ(colorOf("tipFrame"), colorOf("showTip")) << step.toStdString();
     }
 
     EXPECT_EQ(colorOf("showTip"), QColor(0xF7F7F7));

@@ -326,6 +326,133 @@ TEST_F(Download, LoopAllGoesRoundTheCompleteLessonsInCourseOrder)
     EXPECT_EQ(store.jsonStr(), 272U);
 }
 
+/// On a real store file, whose data folder may move.
+class DownloadToTheDisk : public Download {
+protected:
+    DownloadToTheDisk() { device.useRealStoreFile(); }
+
+    static inline const QStringList linesAndPictures{
+        "273/slideShow/sound/1-1.mp3", "273/slideShow/sound/1-2.mp3", "273/slideShow/sound/2-1.mp3",
+        "273/slideShow/image/02-01.jpg", "273/slideShow/image/02-02.jpg"};
+
+    QString stored(const QString& path) const
+    {
+        return device.files.storageFolder() + "QRNSorvaneeJanpanese/" + path;
+    }
+
+    /// Listens to the open lesson up to its end panel, and gives the sounds heard and the pictures shown.
+    QStringList heardAndShown()
+    {
+        constexpr int ready = 1;
+        device.speaker.played.clear();
+        QStringList pictures;
+        learner.waitUntil([&] {
+            for (const char* name : {"movePictureGroup/image1", "movePictureGroup/image2"}) {
+                for (const QQuickItem* image : learner.findAll(name)) {
+                    const QString path = image->property("path").toString();
+                    if (image->property("status").toInt() == ready && !pictures.contains(path))
+                        pictures.append(path);
+                }
+            }
+            return learner.sees("replay");
+        });
+        return device.speaker.played + pictures;
+    }
+
+    QStringList storedLinesAndPictures() const
+    {
+        QStringList paths;
+        for (const QString& path : linesAndPictures)
+            paths.append(stored(path));
+        return paths;
+    }
+};
+
+TEST_F(DownloadToTheDisk, AfterTheDataFolderMovesTheLessonPlaysWholeWithoutTheNetwork)
+{
+    startIn("cn");
+    openLesson(2);
+    takeRequests();
+    end();
+    const QString pictureAsStored = saved<Slides>("cn273bookpvArray")->at(0).picture;
+    device.moveDataFolder();
+    device.http.isOnline = false;
+
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        openLesson(2);
+        EXPECT_EQ(heardAndShown(), storedLinesAndPictures());
+        EXPECT_THAT(takeRequests(), IsEmpty());
+    }
+    EXPECT_THAT(device.files.pathsMissed, IsEmpty());
+    EXPECT_THAT(device.system.toasts, IsEmpty());
+    EXPECT_EQ(saved<Slides>("cn273bookpvArray")->at(0).picture, pictureAsStored);
+    EXPECT_NE(pictureAsStored, stored(linesAndPictures[3]));
+}
+
+TEST_F(DownloadToTheDisk, ADownloadGoesOnInTheMovedFolderAndFetchesAgainWhatWasLost)
+{
+    startIn("cn");
+    learner.tap("tile2");
+    waitForRequest(mediaOfSecond[3]);
+    end();
+    device.moveDataFolder();
+    ASSERT_TRUE(QFile::remove(stored(mediaOfSecond[0])));
+    takeRequests();
+
+    restart();
+    openLesson(2);
+    EXPECT_EQ(takeRequests(), mediaOfSecond.mid(3) << mediaOfSecond[0]);
+    EXPECT_EQ(heardAndShown(), storedLinesAndPictures());
+    EXPECT_EQ(saved<unsigned>("cn273bookhaveDownLoadNum"), 7);
+}
+
+TEST_F(DownloadToTheDisk, AFileThatIsGoneIsFetchedAloneBeforeTheLessonOpens)
+{
+    startIn("cn");
+    openLesson(2);
+    back();
+    takeRequests();
+    const QString picture = linesAndPictures[4];
+    ASSERT_TRUE(QFile::remove(stored(picture)));
+
+    // Not even a restart makes up for the lost file, and without it the lesson does not open.
+    device.http.isOnline = false;
+    restart();
+    learner.open("tile2");
+    EXPECT_FALSE(isInLesson());
+    EXPECT_EQ(device.system.toasts, QStringList{networkError()});
+    EXPECT_EQ(saved<unsigned>("cn273bookhaveDownLoadNum"), 6);
+    EXPECT_EQ(takeRequests(), QStringList{picture});
+
+    device.http.isOnline = true;
+    restart();
+    learner.tap("tile2");
+    waitForRequest(picture);
+    learner.wait(device.http.latency / 2);
+    EXPECT_TRUE(learner.sees("tile2/playState"));
+    EXPECT_NEAR(*tile(2).data().loadRate, 6.5 / 7, 0.001);
+    learner.waitUntil([this] { return isInLesson(); });
+    EXPECT_EQ(takeRequests(), QStringList{picture});
+    EXPECT_EQ(heardAndShown(), storedLinesAndPictures());
+    EXPECT_EQ(saved<unsigned>("cn273bookhaveDownLoadNum"), 7);
+
+    // From the first lesson's end, the overlay shows the file that is fetched again.
+    const QString line = linesAndPictures[1];
+    ASSERT_TRUE(QFile::remove(stored(line)));
+    back();
+    openLesson(1);
+    skipToEnd();
+    learner.tap("next");
+    waitForRequest(line);
+    learner.wait(device.http.latency / 2);
+    EXPECT_TRUE(learner.sees("load"));
+    EXPECT_NEAR(player().popUpProgress()->rate(), 6.5 / 7, 0.001);
+    learner.waitUntil([this] { return DownLoad::getInstance().jsonStr() == 273; });
+    EXPECT_EQ(takeRequests(), QStringList{line});
+    EXPECT_EQ(heardAndShown(), storedLinesAndPictures());
+}
+
 /// A server that announces no length.
 class HttpWithoutLengths : public support::FakeHttp {
 public:

@@ -1,5 +1,4 @@
-// The real adapters, in real time. Qt connects to a sound server once in a process, so each of these tests
-// needs a process of its own, as CTest gives it.
+// The real adapters, in real time, in one process or each in its own, in any order.
 
 #include "media/recording/recorders.h"
 #include "media/sound/players.h"

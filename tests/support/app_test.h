@@ -29,13 +29,17 @@ protected:
     template <class T>
     void keep(const QString& key, const T& value)
     {
-        device.storeFile.entries.insert(key, toolkit::Encoder::encode(value).bytes);
+        const QByteArray bytes = toolkit::Encoder::encode(value).bytes;
+        if (device.realStoreFile)
+            ASSERT_TRUE(device.realStoreFile->write({{key, bytes}}));
+        else
+            device.storeFile.entries.insert(key, bytes);
     }
     /// What the store file holds, whatever is in memory.
     template <class T>
     std::optional<T> saved(const QString& key)
     {
-        return toolkit::Store(device.storeFile).read<T>(key);
+        return toolkit::Store(device.store()).read<T>(key);
     }
 
     toolkit::Navigator& navigator() { return *m_application->root().navigator(); }

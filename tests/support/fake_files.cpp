@@ -4,9 +4,13 @@
 
 namespace support {
 
+namespace {
+const QString storage = "/storage";
+} // namespace
+
 FakeFiles::FakeFiles(platform::Clock& clock)
     : m_clock(clock)
-    , m_disk(clock, packageFolder(), m_folder.filePath("storage"))
+    , m_disk(std::in_place, clock, packageFolder(), dataFolder() + storage)
 {
 }
 
@@ -22,7 +26,16 @@ platform::Pending FakeFiles::read(const QString& path, Delivery deliver)
 
 bool FakeFiles::store(const QString& folder, const QString& path, const QByteArray& bytes)
 {
-    return !refusesWrites && m_disk.store(folder, path, bytes);
+    return !refusesWrites && m_disk->store(folder, path, bytes);
+}
+
+void FakeFiles::moveDataFolder()
+{
+    const QString from = dataFolder();
+    ++m_moves;
+    if (QDir(from).exists() && !QDir().rename(from, dataFolder()))
+        throw std::runtime_error("cannot move " + from.toStdString());
+    m_disk.emplace(m_clock, packageFolder(), dataFolder() + storage);
 }
 
 void FakeFiles::replace(const QString& path, const QByteArray& bytes)

@@ -11,9 +11,12 @@ class FakeFiles : public platform::Files {
 public:
     explicit FakeFiles(platform::Clock& clock);
 
-    QString storageFolder() const override { return m_disk.storageFolder(); }
-    QString locate(const QString& path) const override { return m_disk.locate(m_replaced.value(path, path)); }
-    bool exists(const QString& path) const override { return m_disk.exists(locate(path)); }
+    QString storageFolder() const override { return m_disk->storageFolder(); }
+    QString locate(const QString& path) const override
+    {
+        return m_disk->locate(m_replaced.value(path, path));
+    }
+    bool exists(const QString& path) const override { return m_disk->exists(locate(path)); }
     platform::Pending read(const QString& path, Delivery deliver) override;
     bool store(const QString& folder, const QString& path, const QByteArray& bytes) override;
 
@@ -21,6 +24,11 @@ public:
     void replace(const QString& path, const QByteArray& bytes);
     void hide(const QString& path) { m_replaced.insert(path, m_folder.filePath("missing")); }
     void restore(const QString& path) { m_replaced.remove(path); }
+
+    /// The app's own folder, which holds the storage folder.
+    QString dataFolder() const { return m_folder.filePath("data" + QString::number(m_moves)); }
+    /// Moves the data folder with all that it holds, as an update may move an app's folder.
+    void moveDataFolder();
 
     QStringList pathsRead;
     QStringList pathsMissed;
@@ -31,7 +39,8 @@ public:
 private:
     platform::Clock& m_clock;
     QTemporaryDir m_folder;
-    platform::DiskFiles m_disk;
+    int m_moves = 0;
+    std::optional<platform::DiskFiles> m_disk;
     QHash<QString, QString> m_replaced;
 };
 

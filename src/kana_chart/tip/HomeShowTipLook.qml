@@ -13,7 +13,7 @@ Item {
     readonly property bool isDouble: panel.layout === HomeShowTip.Double
     readonly property real pointX: panel.tipX + panel.pointerHeight
     readonly property color fill: panel.isGreyed ? "#F7F7F7" : panel.backColor
-    readonly property color edge: panel.isGreyed ? "#E0E0E0" : Qt.darker(fill, 1.18)
+    readonly property color edge: panel.isGreyed || panel.layout === HomeShowTip.Disable ? "#F7F7F7" : panel.backColor
     readonly property color ink: panel.isGreyed ? "#B3B3B3" : Theme.white
 
     transform: Scale {
@@ -23,6 +23,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "tipFrame"
         anchors { fill: card; margins: -Theme.hairline; bottomMargin: -4 * Theme.dp }
         radius: card.radius + Theme.hairline
         color: root.edge

@@ -24,8 +24,14 @@ void DownLoad::startDownLoad(unsigned index)
     const std::optional<Lesson> known = stored.lesson();
     m_startedNum = index;
     m_started = known.value_or(Lesson());
-    if (known && stored.isComplete())
-        return dispatchEvent(LOAD_FINISH);
+    m_hasFetchedMissing = false;
+    if (known && stored.isComplete()) {
+        const MediaQueue missing = MediaQueue::missingOf(m_started, stored.id());
+        if (missing.isEmpty())
+            return dispatchEvent(LOAD_FINISH);
+        dispatchEvent(START_LOAD);
+        return fetchMissing(stored, missing);
+    }
 
     dispatchEvent(START_LOAD);
     if (const auto queue = known ? stored.queue() : std::nullopt)
@@ -95,8 +101,20 @@ void DownLoad::reportRate(double rate)
     ControlData::getInstance().setRate(rate);
 }
 
+void DownLoad::fetchMissing(const StoredLesson& stored, const MediaQueue& missing)
+{
+    m_hasFetchedMissing = true;
+    stored.keep(missing);
+    makeLoader(stored, missing).resume();
+}
+
 void DownLoad::complete(const StoredLesson& stored)
 {
+    // A file counted as stored may be gone since, as when the storage folder has moved during a download.
+    const MediaQueue missing = MediaQueue::missingOf(m_started, stored.id());
+    if (!missing.isEmpty())
+        return m_hasFetchedMissing ? fail() : fetchMissing(stored, missing);
+
     stored.markComplete();
     allChange();
     dispatchEvent(LOAD_FINISH);

@@ -50,6 +50,9 @@ private:
     void takeFile(const StoredLesson& stored, const std::optional<toolkit::XmlDocument>& file);
     MediaLoader& makeLoader(const StoredLesson& stored, const MediaQueue& queue);
     void reportRate(double rate);
+    /// Fetches again the files that the disk has lost, and counts only those that it still holds.
+    void fetchMissing(const StoredLesson& stored, const MediaQueue& missing);
+    /// Completes the lesson once its media are all on disk.
     void complete(const StoredLesson& stored);
     void fail();
 
@@ -64,6 +67,8 @@ private:
     double m_downLoadRate = 0;
     platform::Pending m_fileRead;
     std::optional<MediaLoader> m_loader;
+    /// Files that were fetched again and are still missing fail the download, rather than go round.
+    bool m_hasFetchedMissing = false;
 };
 
 } // namespace lessons

@@ -1,5 +1,6 @@
 #include "lessons/store/stored_lesson.h"
 
+#include "lessons/store/media_address.h"
 #include "shell/config.h"
 #include "toolkit/data/store.h"
 
@@ -47,6 +48,19 @@ void setFields(const QString& prefix, const auto& whole, auto fieldsOf)
     fieldsOf(whole, [&](const char* name, const auto& field) { Config::per().set(prefix + name, field); });
 }
 
+/// Points the local addresses at today's storage folder. The store keeps them as they were written, and
+/// the folder may have moved since, as an app's folder can at an update.
+void findMediaHere(Lesson& lesson, unsigned id)
+{
+    const auto here = [id](auto& spoken) { spoken.mp3 = media_address::local(id, spoken.saveUrl); };
+    for (records::LessonSlide& slide : lesson.pvArray)
+        slide.picture = media_address::local(id, slide.pictureName);
+    for (Lines& page : lesson.msArray)
+        std::ranges::for_each(page, here);
+    std::ranges::for_each(lesson.allSubArray, here);
+    std::ranges::for_each(lesson.wordArray, here);
+}
+
 } // namespace
 
 QList<unsigned> StoredLesson::completeIn(const QString& language)
@@ -58,10 +72,13 @@ QList<unsigned> StoredLesson::completeIn(const QString& language)
 
 std::optional<Lesson> StoredLesson::lesson() const
 {
-    const auto lesson = readFields<Lesson>(prefix(), lessonFields);
+    auto lesson = readFields<Lesson>(prefix(), lessonFields);
     const bool isSound =
         lesson && !lesson->pvArray.isEmpty() && lesson->pvArray.size() == lesson->msArray.size();
-    return isSound ? lesson : std::nullopt;
+    if (!isSound)
+        return std::nullopt;
+    findMediaHere(*lesson, m_id);
+    return lesson;
 }
 
 std::optional<MediaQueue> StoredLesson::queue() const
