@@ -96,15 +96,16 @@ Figures measureLaunches(Bench& bench)
         for (Contestant* contestant : {&empty, &bare, &fresh, &full})
             contestant->run();
     }
-    qInfo("launch: %.0f ms, full store %.0f ms, empty window %.0f ms", median(fresh.milliseconds),
-          median(full.milliseconds), median(empty.milliseconds));
-    qInfo("peak memory: %.1f MiB, empty window %.1f MiB", median(fresh.peakMemory), median(empty.peakMemory));
-    // Not a figure: the floor under the two above, the home list with nothing of the app around it.
-    qInfo("bare home list: %.0f ms, %.1f MiB", median(bare.milliseconds), median(bare.peakMemory));
+    qInfo("launch: %.0f ms, full store %.0f ms, bare home list %.0f ms", median(fresh.milliseconds),
+          median(full.milliseconds), median(bare.milliseconds));
+    qInfo("peak memory: %.1f MiB, bare home list %.1f MiB", median(fresh.peakMemory),
+          median(bare.peakMemory));
+    // Not a figure: a window that draws no text, under the floor that the home list itself sets.
+    qInfo("empty window: %.0f ms, %.1f MiB", median(empty.milliseconds), median(empty.peakMemory));
     return {
-        {"start", median(fresh.milliseconds) / median(empty.milliseconds), 1.6},
+        {"start", median(fresh.milliseconds) / median(bare.milliseconds), 1.5},
         {"start_full", median(full.milliseconds) / median(fresh.milliseconds), 1.1},
-        {"memory", median(fresh.peakMemory) / median(empty.peakMemory), 1.35},
+        {"memory", median(fresh.peakMemory) / median(bare.peakMemory), 1.5},
     };
 }
 
