@@ -95,6 +95,9 @@ protected:
         isRead = below(2) == 0;
         if (!isRead)
             environment.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+        // Qt Quick leaves its picture cache behind at exit, even in a window of one picture. Memory errors are
+        // still reported.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
 
         noticesAsked = 0;
         const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
