@@ -95,8 +95,8 @@ protected:
         isRead = below(2) == 0;
         if (!isRead)
             environment.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-        // Qt Quick leaves its picture cache behind at exit, even in a window of one picture. Memory errors are
-        // still reported.
+        // Qt Quick leaves its picture cache behind at exit, even in a window of one picture. Memory errors
+        // are still reported.
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
 
         noticesAsked = 0;
@@ -127,17 +127,17 @@ protected:
 
     void act()
     {
-        const int roll = below(200);
-        if (roll < 130)
-            desktop.click(somewhere());
-        else if (roll < 154)
-            drag();
-        else if (roll < 172)
-            desktop.pressKey("Escape");
-        else if (roll < 197 - 400 / actionsPerStart)
-            QTest::qWait(below(3000));
-        else
+        const int roll = below(100);
+        if (below(actionsPerStart) == 0)
             cut();
+        else if (roll < 70)
+            desktop.click(somewhere());
+        else if (roll < 82)
+            drag();
+        else if (roll < 92)
+            desktop.pressKey("Escape");
+        else
+            QTest::qWait(below(3000));
         ++actions;
         QTest::qWait(oneOf<int>({0, 0, 30, 150, 600}));
     }
