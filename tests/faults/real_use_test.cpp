@@ -33,10 +33,10 @@ constexpr auto startingPatience = 60s;
 constexpr int actionsPerStart = 80;
 constexpr int startsPerInstallation = 10;
 
-/// What a report of either sanitizer, or of a QML error, begins with.
+/// What a report of either sanitizer, or a warning of a look, says.
 const QStringList faultMarks{"Sanitizer", "runtime error:", "qrc:/"};
 
-/// The seed of this run's chance: given, or new, and told so that a failure can be tried again.
+/// The seed of this run's chance: given, or new. It is told, so that the same choices can be made again.
 unsigned seedOfThisRun()
 {
     static const unsigned seed = qEnvironmentVariableIsSet("SORVANE_FAULT_SEED")
@@ -49,7 +49,7 @@ class RealUse : public testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override
     {
-        std::printf("Seed %u: SORVANE_FAULT_SEED=%u tries this run's actions again\n", seed, seedOfThisRun());
+        std::printf("Seed %u: SORVANE_FAULT_SEED=%u makes this run's choices again\n", seed, seedOfThisRun());
         std::fflush(stdout);
     }
 
@@ -108,6 +108,10 @@ protected:
         ++startsHere;
         startsWithSound += hasSound;
         seenScreens.insert(size);
+        std::printf("Start %d, after %d actions, %d kills and %d ends by itself: %s on %s, %s, %s\n", starts,
+                    actions, kills, endsByItself, qPrintable(language.code), qPrintable(size),
+                    hasSound ? "with sound" : "without sound", isRead ? "read" : "unread");
+        std::fflush(stdout);
 
         if (below(8) == 0) {
             QTest::qWait(below(3000));
@@ -260,7 +264,7 @@ protected:
 TEST_P(RealUse, NeitherCrashesNorLosesWhatWasSaved)
 {
     SCOPED_TRACE(
-        QString("SORVANE_FAULT_SEED=%1 with this share tries it again").arg(seedOfThisRun()).toStdString());
+        QString("SORVANE_FAULT_SEED=%1 makes this share's choices again").arg(seedOfThisRun()).toStdString());
     const int wholeUse = shareOf(400, 16'000);
     while (actions < wholeUse && !HasFailure()) {
         launch();
