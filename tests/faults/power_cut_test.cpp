@@ -1,7 +1,7 @@
 // The real program, killed at random moments while it starts, downloads and saves.
 
 #include "faults/fault_test.h"
-#include "platform/qt/sqlite_store_file.h"
+#include "faults/kept_store.h"
 #include "support/desktop.h"
 #include "support/real_app.h"
 
@@ -24,7 +24,8 @@ protected:
         app.emplace(server);
         platform::SqliteStoreFile(app->storePath())
             .write({{"hasSure", toolkit::Encoder::encode(true).bytes}});
-        launchesKept = filesKept = 0;
+        kept.emplace(app->storePath());
+        filesKept = 0;
     }
 
     void cutWhileDownloading()
@@ -46,22 +47,17 @@ protected:
         app->kill();
     }
 
-    /// A damaged store would warn, and so fail the test.
     void expectNothingLost()
     {
-        platform::SqliteStoreFile file(app->storePath());
-        toolkit::Store store(file);
-        EXPECT_EQ(store.read<bool>("hasSure"), true);
-
         // The launch is saved before the notice is asked for, and a file before the one after next.
-        const unsigned launches = store.read<unsigned>("loginTime").value_or(0);
-        const unsigned files = store.read<unsigned>(lessonPrefix + "haveDownLoadNum").value_or(0);
-        EXPECT_GE(launches, launchesKept + (noticesAsked > 0));
-        EXPECT_GE(files, filesKept + std::max(0, mediaAsked - 2));
-        EXPECT_LE(files, wholeFiles());
-        launchesKept = launches;
-        filesKept = files;
-        isComplete = files > 0 && files == store.read<unsigned>(lessonPrefix + "allDownLoadNum");
+        kept->expectKept(noticesAsked > 0, [this](toolkit::Store& store) {
+            EXPECT_EQ(store.read<bool>("hasSure"), true);
+            const unsigned files = store.read<unsigned>(lessonPrefix + "haveDownLoadNum").value_or(0);
+            EXPECT_GE(files, filesKept + std::max(0, mediaAsked - 2));
+            EXPECT_LE(files, wholeFiles());
+            filesKept = files;
+            isComplete = files > 0 && files == store.read<unsigned>(lessonPrefix + "allDownLoadNum");
+        });
     }
 
     /// Whatever lies under a name that the server has must be that file.
@@ -94,7 +90,7 @@ protected:
     support::Desktop desktop;
     support::LocalServer server{support::serverFolder(), std::bind_front(&PowerCut::watch, this)};
     std::optional<support::RealApp> app;
-    unsigned launchesKept = 0;
+    std::optional<KeptStore> kept;
     unsigned filesKept = 0;
     bool isComplete = true;
 };

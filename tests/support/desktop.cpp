@@ -42,6 +42,21 @@ void Desktop::click(QPoint point)
     xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
 }
 
+void Desktop::press(QPoint point)
+{
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "mousedown", "1"});
+}
+
+void Desktop::moveTo(QPoint point)
+{
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+}
+
+void Desktop::release()
+{
+    xdotool({"mouseup", "1"});
+}
+
 void Desktop::pressKey(const QString& name)
 {
     xdotool({"key", name});
@@ -50,6 +65,27 @@ void Desktop::pressKey(const QString& name)
 void Desktop::type(const QString& text)
 {
     xdotool({"type", "--", text});
+}
+
+std::optional<QRect> Desktop::windowOf(qint64 processId)
+{
+    const auto ask = [](const QStringList& arguments) {
+        QProcess xdotool;
+        xdotool.start("xdotool", arguments);
+        xdotool.waitForFinished();
+        return QString(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    };
+    const QStringList windows = ask({"search", "--onlyvisible", "--pid", QString::number(processId)});
+    if (windows.isEmpty())
+        return std::nullopt;
+    QHash<QString, int> geometry;
+    for (const QString& line : ask({"getwindowgeometry", "--shell", windows.first()})) {
+        if (const qsizetype equals = line.indexOf('='); equals > 0)
+            geometry[line.left(equals)] = line.mid(equals + 1).toInt();
+    }
+    if (geometry.value("WIDTH") <= 0 || geometry.value("HEIGHT") <= 0)
+        return std::nullopt;
+    return QRect(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]);
 }
 
 void Desktop::xdotool(const QStringList& arguments)

@@ -18,9 +18,16 @@ public:
     QImage picture(const QRect& area) const;
 
     void click(QPoint point);
+    /// The first button goes down at `point`, the pointer moves with it held, and the button comes up.
+    void press(QPoint point);
+    void moveTo(QPoint point);
+    void release();
     /// A key by its X name, such as "Escape".
     void pressKey(const QString& name);
     void type(const QString& text);
+
+    /// Where the showing window of a program is, if it has one.
+    std::optional<QRect> windowOf(qint64 processId);
 
 private:
     void xdotool(const QStringList& arguments);

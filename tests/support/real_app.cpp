@@ -12,13 +12,13 @@ RealApp::RealApp(const LocalServer& server)
     QDir().mkpath(dataFolder());
 }
 
-void RealApp::launch(const QString& locale)
+void RealApp::launch(const QString& locale, const QStringList& options, QProcessEnvironment environment)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     m_process.setProcessEnvironment(environment);
-    m_process.start(programPath("sorvane"), {"--locale", locale, "--data-dir", dataFolder(), "--settings",
-                                             m_folder.filePath("settings.conf")});
+    m_process.start(programPath("sorvane"), QStringList{"--locale", locale, "--data-dir", dataFolder(),
+                                                        "--settings", m_folder.filePath("settings.conf")} +
+                                                options);
 }
 
 void RealApp::kill()

@@ -13,8 +13,9 @@ public:
     explicit RealApp(const LocalServer& server);
     ~RealApp() { kill(); }
 
-    /// Starts it on the Desktop, without waiting.
-    void launch(const QString& locale = "zh_CN");
+    /// Starts it on the Desktop, without waiting, with further `options` and in `environment`.
+    void launch(const QString& locale = "zh_CN", const QStringList& options = {},
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
     /// Ends it as a power cut would.
     void kill();
 

@@ -1,0 +1,283 @@
+// The real program in the hands of chance on a real display: tapped, dragged, sent back, left waiting and
+// killed at random, then started again on the same data folder, in every language and on every kind of
+// screen.
+
+#include "faults/fault_test.h"
+#include "faults/kept_store.h"
+#include "support/desktop.h"
+#include "support/real_app.h"
+#include "support/screen_reader.h"
+#include "support/sound_room.h"
+
+#include <QTest>
+
+#include <httplib.h>
+
+namespace faults {
+namespace {
+
+/// A mother language, and the device language that leads to it at the first start.
+struct Language {
+    QString code;
+    QString locale;
+};
+
+/// No device language leads to Indonesian; its learners choose it in the side menu.
+const QList<Language> languages{{"cn", "zh_CN"}, {"trcn", "zh_TW"}, {"en", "en_GB"}, {"fr", "fr_FR"},
+                                {"ko", "ko_KR"}, {"idn", "en_GB"},  {"vi", "vi_VN"}};
+const QList<QSize> screens{support::screens::phone, support::screens::tallPhone, support::screens::tablet};
+
+constexpr auto startingPatience = 60s;
+/// On average, a start ends after this many actions, and a learner installs the app anew after so many
+/// starts.
+constexpr int actionsPerStart = 80;
+constexpr int startsPerInstallation = 10;
+
+/// What a report of either sanitizer, or a warning of a look, says.
+const QStringList faultMarks{"Sanitizer", "runtime error:", "qrc:/"};
+
+/// The seed of this run's chance: given, or new. It is told, so that the same choices can be made again.
+unsigned seedOfThisRun()
+{
+    static const unsigned seed = qEnvironmentVariableIsSet("SORVANE_FAULT_SEED")
+                                     ? qEnvironmentVariable("SORVANE_FAULT_SEED").toUInt()
+                                     : std::random_device()();
+    return seed;
+}
+
+class RealUse : public testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override
+    {
+        std::printf("Seed %u: SORVANE_FAULT_SEED=%u makes this run's choices again\n", seed, seedOfThisRun());
+        std::fflush(stdout);
+    }
+
+    void TearDown() override
+    {
+        if (app)
+            app->kill();
+        std::printf("%d starts, %d actions, %d kills, %d ends by itself; %d starts with a sound server; "
+                    "languages %s; screens %s\n",
+                    starts, actions, kills, endsByItself, startsWithSound,
+                    qPrintable(QStringList(seenLanguages.values()).join(' ')),
+                    qPrintable(QStringList(seenScreens.values()).join(' ')));
+    }
+
+    void install()
+    {
+        language = languages[below(languages.size())];
+        seenLanguages.insert(language.code);
+        app.emplace(server);
+        app->process().setStandardErrorFile(logPath());
+        kept.emplace(app->storePath());
+
+        // Most learners have agreed before they wander off.
+        platform::StoreFile::Entries entries;
+        if (below(4) > 0)
+            entries.insert("hasSure", toolkit::Encoder::encode(true).bytes);
+        if (language.code == "idn")
+            entries.insert("localLangue", toolkit::Encoder::encode(QString("idn")).bytes);
+        platform::SqliteStoreFile(app->storePath()).write(entries);
+        startsHere = 0;
+    }
+
+    void launch()
+    {
+        if (!app || startsHere >= startsPerInstallation)
+            install();
+        const QSize screen = screens[below(screens.size())];
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Without the room's runtime folder the program finds no sound server.
+        hasSound = below(2) == 0;
+        if (!hasSound)
+            environment.insert("XDG_RUNTIME_DIR", silentRuntime.path());
+        isRead = below(2) == 0;
+        if (!isRead)
+            environment.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+        // Qt Quick leaves its picture cache behind at exit, even in a window of one picture. Memory errors
+        // are still reported.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+
+        noticesAsked = 0;
+        const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
+        app->launch(language.locale, {"--screen", size}, environment);
+        ASSERT_TRUE(app->process().waitForStarted());
+        isUp = true;
+        ++starts;
+        ++startsHere;
+        startsWithSound += hasSound;
+        seenScreens.insert(size);
+        std::printf("Start %d, after %d actions, %d kills and %d ends by itself: %s on %s, %s, %s\n", starts,
+                    actions, kills, endsByItself, qPrintable(language.code), qPrintable(size),
+                    hasSound ? "with sound" : "without sound", isRead ? "read" : "unread");
+        std::fflush(stdout);
+
+        if (below(8) == 0) {
+            QTest::qWait(below(3000));
+            cut();
+            return;
+        }
+        const bool isShown = QTest::qWaitFor(
+            [&] {
+                const auto shown = desktop.windowOf(app->process().processId());
+                window = shown.value_or(QRect());
+                return shown || app->process().state() == QProcess::NotRunning;
+            },
+            int(std::chrono::milliseconds(startingPatience).count()));
+        ASSERT_TRUE(isShown) << "no window after " << startingPatience.count() << " s";
+        expectNoCrash();
+    }
+
+    void act()
+    {
+        const int roll = below(100);
+        if (below(actionsPerStart) == 0)
+            cut();
+        else if (roll < 70)
+            desktop.click(somewhere());
+        else if (roll < 82)
+            drag();
+        else if (roll < 92)
+            desktop.pressKey("Escape");
+        else
+            QTest::qWait(below(3000));
+        ++actions;
+        QTest::qWait(oneOf<int>({0, 0, 30, 150, 600}));
+    }
+
+    /// Ends the program as a power cut would, and looks at what it leaves.
+    void cut()
+    {
+        expectNoCrash();
+        if (!isUp)
+            return;
+        isUp = false;
+        app->kill();
+        ++kills;
+        // It may have died of something else a moment before.
+        const int signal = app->process().exitCode();
+        expectAWholeEnd(signal == SIGKILL ? QString() : QString("died of signal %1").arg(signal));
+    }
+
+    /// A program that ended by itself did so through its exit dialog or its agreement.
+    void expectNoCrash()
+    {
+        if (!isUp || app->process().state() != QProcess::NotRunning)
+            return;
+        isUp = false;
+        ++endsByItself;
+        const bool isCrash = app->process().exitStatus() == QProcess::CrashExit;
+        const int code = app->process().exitCode();
+        expectAWholeEnd(
+            isCrash || code != 0
+                ? QString("%1 %2").arg(isCrash ? "died of signal" : "exited with", QString::number(code))
+                : QString());
+    }
+
+    /// `fault` says what went wrong already, if anything did.
+    void expectAWholeEnd(QString fault = {})
+    {
+        const QString said = log();
+        for (const QString& mark : faultMarks) {
+            if (fault.isEmpty() && said.contains(mark))
+                fault = "said " + mark;
+        }
+        EXPECT_TRUE(fault.isEmpty()) << "the program " << fault.toStdString() << " after action " << actions
+                                     << ":\n"
+                                     << said.toStdString();
+        // The launch is saved before the notice is asked for.
+        kept->expectKept(noticesAsked > 0);
+    }
+
+private:
+    int below(qsizetype bound) { return static_cast<int>(random() % bound); }
+    template <class T>
+    T oneOf(const QList<T>& choices)
+    {
+        return choices[below(choices.size())];
+    }
+
+    QPoint somewhere()
+    {
+        if (isRead && below(10) > 0) {
+            QList<support::ScreenReader::Control> controls = reader.controls();
+            controls.removeIf([&](const auto& control) { return !window.contains(control.place.center()); });
+            if (!controls.isEmpty())
+                return controls[below(controls.size())].place.center();
+        }
+        return window.topLeft() + QPoint(below(window.width()), below(window.height()));
+    }
+
+    void drag()
+    {
+        const QPoint from = somewhere();
+        const QPoint by = oneOf<QPoint>({{0, 0}, {-150, 0}, {150, 0}, {0, -200}, {0, 200}, {60, 60}});
+        constexpr int steps = 4;
+        desktop.press(from);
+        QTest::qWait(oneOf<int>({0, 400}));
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint to = from + by * step / steps;
+            desktop.moveTo({std::clamp(to.x(), window.left(), window.right()),
+                            std::clamp(to.y(), window.top(), window.bottom())});
+            QTest::qWait(16);
+        }
+        if (below(8) == 0)
+            desktop.pressKey("Escape");
+        desktop.release();
+    }
+
+    QString logPath() const { return app->dataFolder() + "/../said.log"; }
+    QString log() const { return QString::fromUtf8(support::readFile(logPath())); }
+
+    void watch(httplib::Server& http)
+    {
+        http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+            noticesAsked += request.path.ends_with(".xml");
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
+
+protected:
+    const unsigned seed = seedOfThisRun() + GetParam();
+    toolkit::Random random{seed};
+    support::Desktop desktop;
+    support::SoundRoom room;
+    support::ScreenReader reader;
+    QTemporaryDir silentRuntime;
+    std::atomic<int> noticesAsked = 0;
+    support::LocalServer server{support::serverFolder(), std::bind_front(&RealUse::watch, this)};
+    std::optional<support::RealApp> app;
+    std::optional<KeptStore> kept;
+    Language language;
+    QRect window;
+    /// Whether the program is running as far as this test knows.
+    bool isUp = false;
+    bool hasSound = false;
+    bool isRead = false;
+    int startsHere = 0;
+
+    int starts = 0, actions = 0, kills = 0, endsByItself = 0, startsWithSound = 0;
+    QSet<QString> seenLanguages, seenScreens;
+};
+
+TEST_P(RealUse, NeitherCrashesNorLosesWhatWasSaved)
+{
+    SCOPED_TRACE(
+        QString("SORVANE_FAULT_SEED=%1 makes this share's choices again").arg(seedOfThisRun()).toStdString());
+    const int wholeUse = shareOf(400, 16'000);
+    while (actions < wholeUse && !HasFailure()) {
+        launch();
+        while (isUp && actions < wholeUse && !HasFailure()) {
+            act();
+            expectNoCrash();
+        }
+        if (isUp)
+            cut();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RealUse, testing::Range(0U, shares));
+
+} // namespace
+} // namespace faults
