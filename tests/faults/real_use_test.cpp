@@ -152,10 +152,12 @@ protected:
         expectNoCrash();
         if (!isUp)
             return;
-        isUp = false;
         app->kill();
+        // It may have ended a moment before: by itself, or of something else.
+        if (app->process().exitStatus() == QProcess::NormalExit)
+            return expectNoCrash();
+        isUp = false;
         ++kills;
-        // It may have died of something else a moment before.
         const int signal = app->process().exitCode();
         expectAWholeEnd(signal == SIGKILL ? QString() : QString("died of signal %1").arg(signal));
     }
