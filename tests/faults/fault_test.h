@@ -1,5 +1,6 @@
 #pragma once
 
+#include "faults/seeded_choices.h"
 #include "support/app_test.h"
 
 namespace faults {
@@ -16,13 +17,13 @@ inline int shareOf(int shortForm, int longForm)
 }
 
 /// The whole app in the hands of chance.
-class FaultTest : public support::AppTest, public testing::WithParamInterface<unsigned> {
+class FaultTest : public support::AppTest,
+                  public testing::WithParamInterface<unsigned>,
+                  protected SeededChoices {
 protected:
-    int below(qsizetype bound) { return static_cast<int>(random() % bound); }
-    template <class T>
-    T oneOf(const QList<T>& choices)
+    FaultTest()
+        : SeededChoices(GetParam())
     {
-        return choices[below(choices.size())];
     }
 
     /// Opens the controls one after the other, as far as they are there.
@@ -32,8 +33,6 @@ protected:
 
     /// From the home list of a learner who has come far on the road, to each screen.
     static const QList<QStringList> waysIn;
-
-    toolkit::Random random{GetParam()};
 };
 
 } // namespace faults

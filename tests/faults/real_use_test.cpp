@@ -4,6 +4,7 @@
 
 #include "faults/fault_test.h"
 #include "faults/kept_store.h"
+#include "faults/seeded_choices.h"
 #include "support/desktop.h"
 #include "support/real_app.h"
 #include "support/screen_reader.h"
@@ -45,8 +46,13 @@ unsigned seedOfThisRun()
     return seed;
 }
 
-class RealUse : public testing::TestWithParam<unsigned> {
+class RealUse : public testing::TestWithParam<unsigned>, protected SeededChoices {
 protected:
+    RealUse()
+        : SeededChoices(seedOfThisRun() + GetParam())
+    {
+    }
+
     void SetUp() override
     {
         std::printf("Seed %u: SORVANE_FAULT_SEED=%u makes this run's choices again\n", seed, seedOfThisRun());
@@ -193,13 +199,6 @@ protected:
     }
 
 private:
-    int below(qsizetype bound) { return static_cast<int>(random() % bound); }
-    template <class T>
-    T oneOf(const QList<T>& choices)
-    {
-        return choices[below(choices.size())];
-    }
-
     QPoint somewhere()
     {
         if (isRead && below(10) > 0) {
@@ -241,8 +240,6 @@ private:
     }
 
 protected:
-    const unsigned seed = seedOfThisRun() + GetParam();
-    toolkit::Random random{seed};
     support::Desktop desktop;
     support::SoundRoom room;
     support::ScreenReader reader;
