@@ -43,6 +43,7 @@ protected:
     }
 
     toolkit::Navigator& navigator() { return *m_application->root().navigator(); }
+    QQuickWindow& window() { return m_application->window(); }
     /// The active view, which must be a `T`.
     template <class T>
     T& view()

@@ -1,0 +1,108 @@
+// The scene on a display that the device's screen does not fit, where it is drawn scaled down in software.
+
+#include "support/app_test.h"
+#include "support/scene.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace app {
+namespace {
+
+class ScaledScene : public support::AppTest {
+protected:
+    /// Gives the window the size that a display too small for the device leaves it.
+    void shrink()
+    {
+        window().resize(QSize(qRound(shell::Config::screenWidth()), qRound(shell::Config::screenHeight())) *
+                        3 / 4);
+        learner.settle();
+    }
+
+    /// The device's screen, whose looks the window scales.
+    QQuickItem& screen()
+    {
+        const QList<QQuickItem*> children = window().contentItem()->childItems();
+        const auto found = std::ranges::find_if(
+            children, [](QQuickItem* item) { return item->inherits("toolkit::PanelView"); });
+        if (found == children.end())
+            throw std::runtime_error("the window shows no screen");
+        return **found;
+    }
+
+    /// Adds a look to the screen, above everything on it.
+    void add(const QByteArray& look)
+    {
+        QQmlComponent component(qmlEngine(&screen()));
+        component.setData("import QtQuick\n" + look, {});
+        m_added.reset(component.createWithInitialProperties({{"parent", QVariant::fromValue(&screen())}}));
+        ASSERT_TRUE(m_added) << component.errorString().toStdString();
+        m_added->setProperty("z", 1e9);
+    }
+
+    /// Where an item of the screen is drawn in the window.
+    QRect placeOf(const QQuickItem* item)
+    {
+        return item->mapRectToScene({0, 0, item->width(), item->height()}).toAlignedRect() &
+               QRect({}, window().size());
+    }
+
+private:
+    std::unique_ptr<QObject> m_added;
+};
+
+/// How many colours the picture shows in that place; a missing picture leaves one or two.
+int coloursIn(const QImage& shown, const QRect& place)
+{
+    QSet<QRgb> colours;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x)
+            colours.insert(shown.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+TEST_F(ScaledScene, TheHomeListShowsEveryPictureOnALaterStart)
+{
+    startIn("en");
+    shrink();
+    for (int round = 0; round < 3; ++round) {
+        const QImage shown = learner.screenshot();
+        int pictures = 0;
+        for (const QQuickItem* item : support::scene::visibleItems(window().contentItem())) {
+            const QRect place = placeOf(item);
+            if (!item->inherits("QQuickImage") || place.width() < 40 || place.height() < 40)
+                continue;
+            ++pictures;
+            EXPECT_GT(coloursIn(shown, place), 20)
+                << "start " << round + 1 << ": no picture in " << place.x() << "," << place.y() << " "
+                << place.width() << "x" << place.height();
+        }
+        EXPECT_GE(pictures, 6);
+        restart();
+        shrink();
+    }
+}
+
+// A list scrolled so that one row of a card's rounded bottom is left at its top edge, a hair short of the
+// middle of a pixel. Qt 6.4 blits such a row, drawn upside down as it paints every layer in software, from
+// far outside the corner's picture, and dies there now and then.
+TEST_F(ScaledScene, ACardScrolledToTheLastRowOfItsCornersIsDrawn)
+{
+    startIn("en");
+    shrink();
+    add(R"(
+        Item {
+            y: 200
+            width: 100
+            height: 100
+            clip: true
+
+            Rectangle { y: -19.499999; width: 40; height: 20; radius: 8; color: "orange" }
+        })");
+    const QImage shown = learner.screenshot();
+    EXPECT_EQ(shown.size(), window().size());
+}
+
+} // namespace
+} // namespace app
