@@ -11,13 +11,8 @@ namespace {
 
 class ScaledScene : public support::AppTest {
 protected:
-    /// Gives the window the size that a display too small for the device leaves it.
-    void shrink()
-    {
-        window().resize(QSize(qRound(shell::Config::screenWidth()), qRound(shell::Config::screenHeight())) *
-                        3 / 4);
-        learner.settle();
-    }
+    /// A display too small for the device leaves the window this share of its screen.
+    ScaledScene() { displayFit = 0.75; }
 
     /// The device's screen, whose looks the window scales.
     QQuickItem& screen()
@@ -65,7 +60,6 @@ int coloursIn(const QImage& shown, const QRect& place)
 TEST_F(ScaledScene, TheHomeListShowsEveryPictureOnALaterStart)
 {
     startIn("en");
-    shrink();
     for (int round = 0; round < 3; ++round) {
         const QImage shown = learner.screenshot();
         int pictures = 0;
@@ -80,7 +74,6 @@ TEST_F(ScaledScene, TheHomeListShowsEveryPictureOnALaterStart)
         }
         EXPECT_GE(pictures, 6);
         restart();
-        shrink();
     }
 }
 
@@ -90,7 +83,6 @@ TEST_F(ScaledScene, TheHomeListShowsEveryPictureOnALaterStart)
 TEST_F(ScaledScene, ACardScrolledToTheLastRowOfItsCornersIsDrawn)
 {
     startIn("en");
-    shrink();
     add(R"(
         Item {
             y: 200

@@ -37,7 +37,8 @@ void AppTest::start()
     m_application = std::make_unique<app::Application>(device, settings);
 
     QQuickWindow& window = m_application->window();
-    window.resize(qRound(shell::Config::screenWidth()), qRound(shell::Config::screenHeight()));
+    window.resize(qRound(displayFit * shell::Config::screenWidth()),
+                  qRound(displayFit * shell::Config::screenHeight()));
     learner.lookAt(window);
     window.show();
     window.requestActivate();

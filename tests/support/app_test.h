@@ -60,6 +60,9 @@ protected:
     }
 
     FakeDevice device;
+    /// The share of the device's screen that the display leaves the window; below 1, the scene is scaled
+    /// down.
+    qreal displayFit = 1;
     platform::Settings settings = platform::Settings::load();
     Learner learner{device.clock};
 

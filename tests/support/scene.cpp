@@ -110,7 +110,10 @@ void scrollIntoView(QQuickItem* item)
         const qreal length =
             holder->property("contentHeight").toReal() + holder->property("bottomMargin").toReal();
         const qreal bottom = top + std::max(0.0, length - holder->height());
-        const qreal way = rectOf(item).center().y() - rectOf(holder).center().y();
+        // In the holder's own measures, which a scaled scene shrinks on the screen.
+        const qreal way =
+            holder->mapFromItem(item, QRectF(0, 0, item->width(), item->height()).center()).y() -
+            holder->height() / 2;
         holder->setProperty("contentY", std::clamp(holder->property("contentY").toReal() + way, top, bottom));
     }
 }

@@ -8,13 +8,19 @@ struct Setting {
     QString language;
     QString screenName;
     QSize screen;
+    /// Below 1, the display is smaller than the device's screen and the scene is scaled to this share of it.
+    qreal displayFit = 1;
 };
 
 /// Walks through screens in every mother language and on every class of device. `./run screenshots` keeps
 /// the pictures.
 class Tour : public support::AppTest, public testing::WithParamInterface<Setting> {
 protected:
-    Tour() { device.system.about.screen = GetParam().screen; }
+    Tour()
+    {
+        device.system.about.screen = GetParam().screen;
+        displayFit = GetParam().displayFit;
+    }
 
     void begin() { startIn(language()); }
     const QString& language() const { return GetParam().language; }
