@@ -50,9 +50,12 @@ private:
     void takeFile(const StoredLesson& stored, const std::optional<toolkit::XmlDocument>& file);
     MediaLoader& makeLoader(const StoredLesson& stored, const MediaQueue& queue);
     void reportRate(double rate);
-    /// Fetches again the files that the disk has lost, and counts only those that it still holds.
+    /// Fetches again the files that the disk has lost.
     void fetchMissing(const StoredLesson& stored, const MediaQueue& missing);
-    /// Completes the lesson once its media are all on disk.
+    /// Counts only the files that the disk holds, in the store and in the rate shown.
+    void countAgain(const StoredLesson& stored, const MediaQueue& missing);
+    /// Completes the lesson once its media are all on disk, and fails it when a file fetched again is
+    /// still missing.
     void complete(const StoredLesson& stored);
     void fail();
 
