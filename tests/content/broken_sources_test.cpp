@@ -43,6 +43,11 @@ const QList<Slip> slips{
      R"(playWhite.png.svg: there is no drawing "icon:circle-pause")"},
     {"pictures/Asset/classViewAsset/playBlue.png.svg", "icon:circle-play", "emoji:../lucide/circle-play",
      R"(playBlue.png.svg: there is no drawing "emoji:../lucide/circle-play")"},
+    // Names that leave the content, though they reach a drawing.
+    {"pictures/Asset/Exam/speaker.png.svg", "art:mascots/dog", "art:../../sources/art/mascots/dog",
+     R"(speaker.png.svg: there is no drawing "art:../../sources/art/mascots/dog")"},
+    {"pictures/Asset/Exam/edward1.png.svg", "art:[\\w/-]+",
+     "art:" SORVANE_SOURCE_DIR "/content/art/mascots/dog", R"(edward1.png.svg: there is no drawing "art:/)"},
     {"sounds.yaml", "notes: G5", "notes: H5", R"(sounds.yaml:\d+: "H5" is not a note)"},
 };
 

@@ -1,6 +1,7 @@
 #include "engine/files.h"
 #include "engine/output_folder.h"
 #include "engine/source_error.h"
+#include "steps/workshop.h"
 
 #include <QTemporaryDir>
 
@@ -60,6 +61,24 @@ TEST_F(Rebuilding, AMovedFolderStaysCompleteUntilASourceChangesOrAFileGoes)
     EXPECT_FALSE(moved.isCompleteFor(Fingerprint().withFolder(scratch.filePath("there"))));
     QFile::remove(scratch.filePath("moved/a"));
     EXPECT_FALSE(moved.isCompleteFor(sources));
+}
+
+TEST_F(Rebuilding, TheSourcesCountPictureSetsGivenApartAndNoInstalledPackages)
+{
+    const Inputs own{.content = QDir(scratch.filePath("content")),
+                     .code = QDir(SORVANE_SOURCE_DIR "/tools/course_builder"),
+                     .strokeParser = QDir(SORVANE_SOURCE_DIR "/src/toolkit/strokes")};
+    writeFile(scratch.filePath("content/lessons/01.yaml"), "id: 272");
+    const QByteArray bare = sourcesOf(own).hex();
+    writeFile(scratch.filePath("content/node_modules/@iconify-json/lucide/icons.json"), "{}");
+    EXPECT_EQ(sourcesOf(own).hex(), bare);
+
+    Inputs given = own;
+    given.pictureSets = scratch.filePath("sets");
+    const QByteArray emptySets = sourcesOf(given).hex();
+    EXPECT_NE(emptySets, bare);
+    writeFile(scratch.filePath("sets/lucide/mic.svg"), "<svg/>");
+    EXPECT_NE(sourcesOf(given).hex(), emptySets);
 }
 
 TEST_F(Rebuilding, AFailedJobIsReportedAndTriedAgain)

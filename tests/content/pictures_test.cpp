@@ -54,8 +54,8 @@ TEST_F(Pictures, ADrawingIsFittedIntoItsBoxAndInheritsParameters)
 
 TEST_F(Pictures, AFaultIsReportedWithItsFileAndReason)
 {
-    write("art/loop.svg", R"(<svg viewBox="0 0 1 1"><use href="art:loop"/></svg>)");
-    write("art/open.svg", R"(<svg viewBox="0 0 1 1"><g fill="{colour}"/></svg>)");
+    write("art/marks/loop.svg", R"(<svg viewBox="0 0 1 1"><use href="art:marks/loop"/></svg>)");
+    write("art/marks/open.svg", R"(<svg viewBox="0 0 1 1"><g fill="{colour}"/></svg>)");
     const pictures::Composer composer(content);
 
     const std::tuple<std::string, std::string, std::string> faults[] = {
@@ -63,8 +63,8 @@ TEST_F(Pictures, AFaultIsReportedWithItsFileAndReason)
         {"props: [[teapot, 0, 0]]", "scene.yaml", "a prop is"},
         {"prop: []", "scene.yaml", "unknown key \"prop\""},
         {"cast: [{who: nina}]", "scene.yaml", "\"at\" is missing"},
-        {"props: [[./loop, 0, 0, 9]]", "loop.svg", "uses itself"},
-        {"props: [[./open, 0, 0, 9]]", "open.svg", "{colour}"},
+        {"props: [[marks/loop, 0, 0, 9]]", "loop.svg", "uses itself"},
+        {"props: [[marks/open, 0, 0, 9]]", "open.svg", "{colour}"},
     };
     for (const auto& [page, file, reason] : faults) {
         const fs::path scene = write("scene.yaml", "tile: {ground: sky, who: nina, thing: teapot}\n"

@@ -2,6 +2,7 @@
 
 #include "faults/fault_test.h"
 #include "faults/kept_store.h"
+#include "faults/seeded_choices.h"
 #include "support/desktop.h"
 #include "support/real_app.h"
 
@@ -16,8 +17,13 @@ namespace {
 constexpr QPoint secondLessonTile(104, 380);
 const QString lessonPrefix = "cn273book";
 
-class PowerCut : public testing::TestWithParam<unsigned> {
+class PowerCut : public testing::TestWithParam<unsigned>, protected SeededChoices {
 protected:
+    PowerCut()
+        : SeededChoices(GetParam())
+    {
+    }
+
     /// A new installation whose learner has agreed.
     void install()
     {
@@ -33,8 +39,8 @@ protected:
         noticesAsked = 0;
         mediaAsked = 0;
         app->launch();
-        if (random() % 8 == 0) {
-            QTest::qWait(int(random() % 600));
+        if (below(8) == 0) {
+            QTest::qWait(below(600));
         } else {
             ASSERT_TRUE(QTest::qWaitFor([this] { return noticesAsked > 0; }, 60'000));
             for (int click = 0; click < 30 && mediaAsked == 0; ++click) {
@@ -42,7 +48,7 @@ protected:
                 static_cast<void>(QTest::qWaitFor([this] { return mediaAsked > 0; }, 2000));
             }
             ASSERT_GT(mediaAsked, 0);
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 60'000));
+            std::this_thread::sleep_for(std::chrono::microseconds(below(60'000)));
         }
         app->kill();
     }
@@ -84,7 +90,6 @@ protected:
         });
     }
 
-    toolkit::Random random{GetParam()};
     std::atomic<int> noticesAsked = 0;
     std::atomic<int> mediaAsked = 0;
     support::Desktop desktop;

@@ -424,6 +424,8 @@ TEST_F(DownloadToTheDisk, AFileThatIsGoneIsFetchedAloneBeforeTheLessonOpens)
     EXPECT_EQ(device.system.toasts, QStringList{networkError()});
     EXPECT_EQ(saved<unsigned>("cn273bookhaveDownLoadNum"), 6);
     EXPECT_EQ(takeRequests(), QStringList{picture});
+    EXPECT_DOUBLE_EQ(*tile(2).data().loadRate, 6.0 / 7);
+    EXPECT_NEAR(tile(2).topRect(), 0.9 / 7, 0.001);
 
     device.http.isOnline = true;
     restart();
@@ -451,6 +453,30 @@ TEST_F(DownloadToTheDisk, AFileThatIsGoneIsFetchedAloneBeforeTheLessonOpens)
     learner.waitUntil([this] { return DownLoad::getInstance().jsonStr() == 273; });
     EXPECT_EQ(takeRequests(), QStringList{line});
     EXPECT_EQ(heardAndShown(), storedLinesAndPictures());
+}
+
+TEST_F(DownloadToTheDisk, AFileThatTheDiskNeverKeepsIsFetchedOnceATapAndTheTileShowsItMissing)
+{
+    startIn("cn");
+    openLesson(2);
+    back();
+    takeRequests();
+    const QString picture = linesAndPictures[4];
+    device.files.hide(stored(picture));
+
+    // Each tap fetches the file once more, and then gives up and shows the share that the disk holds.
+    for (int tap = 1; tap <= 2; ++tap) {
+        learner.open("tile2");
+        EXPECT_FALSE(isInLesson());
+        EXPECT_EQ(takeRequests(), QStringList{picture});
+        EXPECT_EQ(device.system.toasts, QStringList(tap, networkError()));
+        EXPECT_FALSE(tile(2).playState());
+        EXPECT_DOUBLE_EQ(*tile(2).data().loadRate, 6.0 / 7);
+        EXPECT_NEAR(tile(2).topRect(), 0.9 / 7, 0.001);
+        EXPECT_EQ(saved<unsigned>("cn273bookhaveDownLoadNum"), 6);
+    }
+    restart();
+    EXPECT_NEAR(tile(2).topRect(), 0.9 / 7, 0.001);
 }
 
 /// A server that announces no length.

@@ -22,6 +22,7 @@ public:
 
     /// Has a packaged path read as `bytes`, whether or not the package has it.
     void replace(const QString& path, const QByteArray& bytes);
+    /// Has a packaged or a stored path read as missing, whatever is written there since.
     void hide(const QString& path) { m_replaced.insert(path, m_folder.filePath("missing")); }
     void restore(const QString& path) { m_replaced.remove(path); }
 

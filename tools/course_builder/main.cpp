@@ -58,10 +58,7 @@ void listDrawings(const Request& request, Problems& problems)
 
 void build(const Request& request, Problems& problems)
 {
-    const Fingerprint sources = Fingerprint()
-                                    .withFolder(request.inputs.content.path())
-                                    .withFolder(request.inputs.code.path())
-                                    .with(strokeParserOf(request.inputs).hex());
+    const Fingerprint sources = sourcesOf(request.inputs);
     OutputFolder output(request.output);
     if (output.isCompleteFor(sources))
         return;

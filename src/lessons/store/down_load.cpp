@@ -104,16 +104,26 @@ void DownLoad::reportRate(double rate)
 void DownLoad::fetchMissing(const StoredLesson& stored, const MediaQueue& missing)
 {
     m_hasFetchedMissing = true;
-    stored.keep(missing);
+    countAgain(stored, missing);
     makeLoader(stored, missing).resume();
+}
+
+void DownLoad::countAgain(const StoredLesson& stored, const MediaQueue& missing)
+{
+    reportRate(double(missing.haveDownLoadNum) / missing.allDownLoadNum);
+    stored.keep(missing);
 }
 
 void DownLoad::complete(const StoredLesson& stored)
 {
     // A file counted as stored may be gone since, as when the storage folder has moved during a download.
     const MediaQueue missing = MediaQueue::missingOf(m_started, stored.id());
-    if (!missing.isEmpty())
-        return m_hasFetchedMissing ? fail() : fetchMissing(stored, missing);
+    if (!missing.isEmpty() && !m_hasFetchedMissing)
+        return fetchMissing(stored, missing);
+    if (!missing.isEmpty()) {
+        countAgain(stored, missing);
+        return fail();
+    }
 
     stored.markComplete();
     allChange();

@@ -13,7 +13,8 @@ class DownLoad : public toolkit::EventDispatcher, public toolkit::Singleton<Down
 public:
     /// A lesson's file is being read or its media are being fetched.
     static inline const QString START_LOAD = "startLoad";
-    /// The lesson is ready to be published. For one that was complete, this is sent inside the starting call.
+    /// The lesson is ready to be published. For a complete lesson whose files are all still on disk, this is
+    /// sent inside the starting call; for one that has lost a file, once that file has been fetched again.
     static inline const QString LOAD_FINISH = "loadFinish";
     static inline const QString NET_DISCONNECT = "netDisconnect";
     static inline const QString STOP_DOWN_LOAD = "stopDownLoad";
@@ -50,9 +51,12 @@ private:
     void takeFile(const StoredLesson& stored, const std::optional<toolkit::XmlDocument>& file);
     MediaLoader& makeLoader(const StoredLesson& stored, const MediaQueue& queue);
     void reportRate(double rate);
-    /// Fetches again the files that the disk has lost, and counts only those that it still holds.
+    /// Fetches again the files that the disk has lost.
     void fetchMissing(const StoredLesson& stored, const MediaQueue& missing);
-    /// Completes the lesson once its media are all on disk.
+    /// Counts only the files that the disk holds, in the store and in the rate shown.
+    void countAgain(const StoredLesson& stored, const MediaQueue& missing);
+    /// Completes the lesson once its media are all on disk, and fails it when a file fetched again is
+    /// still missing.
     void complete(const StoredLesson& stored);
     void fail();
 

@@ -22,6 +22,7 @@ public:
     unsigned id() const { return m_id; }
 
     /// Nothing until the lesson's file has been read in this language, or if what was stored is damaged.
+    /// Its local addresses point into today's storage folder, whichever one they were stored with.
     std::optional<Lesson> lesson() const;
     std::optional<MediaQueue> queue() const;
     bool isComplete() const;

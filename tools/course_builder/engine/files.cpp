@@ -33,6 +33,8 @@ QStringList filesUnder(const QString& folder, const QString& pattern)
     const QDir directory(folder);
     QStringList files = directory.entryList({pattern}, QDir::Files, QDir::Name);
     for (const QString& child : directory.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (child == "node_modules")
+            continue;
         for (const QString& file : filesUnder(directory.filePath(child), pattern))
             files << child + '/' + file;
     }

@@ -31,6 +31,14 @@ fs::path setsFolder(const fs::path& contentDir, const fs::path& pictureSets)
     return pictureSets.empty() ? contentDir / "picture-sets" : pictureSets;
 }
 
+/// Names a drawing in a folder of the art, or, after "../", in another folder of the content, as the tips
+/// draw the stroke files. Each part is named like a drawing, so that the name stays inside the content.
+bool isArtName(const QString& name)
+{
+    const QString inContent = name.startsWith("../") ? name.mid(3) : name;
+    return std::ranges::all_of(inContent.split('/'), isDrawingName);
+}
+
 std::string readText(const fs::path& path)
 {
     QFile file(path);
@@ -157,8 +165,9 @@ private:
 
     pugi::xml_document art(const QString& href, pugi::xml_node use) const
     {
-        const fs::path path = composer.m_contentDir / "art" / (href.section(':', 1).toStdString() + ".svg");
-        if (!fs::exists(path))
+        const QString name = href.section(':', 1);
+        const fs::path path = composer.m_contentDir / "art" / (name.toStdString() + ".svg");
+        if (!isArtName(name) || !fs::is_regular_file(path))
             throw unknown(href);
         if (depth == deepestNesting)
             throw PictureError(file, '"' + href.toStdString() + "\" uses itself");

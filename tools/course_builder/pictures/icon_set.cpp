@@ -8,13 +8,6 @@
 namespace pictures {
 namespace {
 
-/// Also keeps a name from reaching outside the set's folder.
-bool isIconName(const QString& name)
-{
-    static const QRegularExpression pattern("^[a-z0-9]+(-[a-z0-9]+)*$");
-    return pattern.match(name).hasMatch();
-}
-
 std::optional<QString> read(const std::filesystem::path& file)
 {
     QFile svg(file);
@@ -24,6 +17,12 @@ std::optional<QString> read(const std::filesystem::path& file)
 }
 
 } // namespace
+
+bool isDrawingName(const QString& name)
+{
+    static const QRegularExpression pattern("^[a-z0-9]+(-[a-z0-9]+)*$");
+    return pattern.match(name).hasMatch();
+}
 
 IconSet::IconSet(std::filesystem::path folder)
     : m_folder(std::move(folder))
@@ -36,7 +35,7 @@ std::optional<QString> IconSet::find(const QString& name) const
 {
     const std::scoped_lock lock(m_mutex);
     const auto [known, added] = m_drawings.try_emplace(name);
-    if (added && isIconName(name))
+    if (added && isDrawingName(name))
         known->second = read(m_folder / (name.toStdString() + ".svg"));
     return known->second;
 }

@@ -13,6 +13,10 @@ namespace pictures {
 /// What a build that misses a drawing of a set tells the author.
 inline constexpr auto addingDrawings = "tools/picture_sets/refresh takes every drawing that the sources name";
 
+/// Whether a drawing's name is small letters and digits, with single hyphens between them. Such a name
+/// also stays inside its folder.
+bool isDrawingName(const QString& name);
+
 /// The drawings of one picture set, each an SVG file named after it, and which of them were used.
 /// One set may serve several threads at once.
 class IconSet {

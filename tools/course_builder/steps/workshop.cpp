@@ -12,6 +12,17 @@ Fingerprint strokeParserOf(const Inputs& inputs)
         .withFile(inputs.strokeParser.filePath("stroke_path.cpp"));
 }
 
+Fingerprint sourcesOf(const Inputs& inputs)
+{
+    const Fingerprint sources = Fingerprint()
+                                    .withFolder(inputs.content.path())
+                                    .withFolder(inputs.code.path())
+                                    .with(strokeParserOf(inputs).hex());
+    // Sets of their own differ from the content's, even when they hold nothing.
+    return inputs.pictureSets.isEmpty() ? sources
+                                        : sources.withText("picture sets").withFolder(inputs.pictureSets);
+}
+
 Workshop::Workshop(const Inputs& inputs, Plan& plan, Problems& problems)
     : m_inputs(inputs)
     , m_plan(plan)

@@ -24,6 +24,9 @@ struct Inputs {
 /// The fingerprint of the app's stroke parser, which is compiled into the builder too.
 Fingerprint strokeParserOf(const Inputs& inputs);
 
+/// The fingerprint of all that the course is made from, by which a finished build is known to be up to date.
+Fingerprint sourcesOf(const Inputs& inputs);
+
 /// What the steps of planning share: the inputs, the growing plan and the texts that the fonts must cover.
 class Workshop {
 public:
