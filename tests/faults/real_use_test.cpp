@@ -1,6 +1,6 @@
 // The real program in the hands of chance on a real display: tapped, dragged, sent back, left waiting and
-// killed at random, then started again on the same data folder, in every language and on every kind of
-// screen.
+// killed at random, then started again on the same data folder, in every language, on every kind of screen
+// and on displays that the screen fits and that it does not.
 
 #include "faults/fault_test.h"
 #include "faults/kept_store.h"
@@ -27,6 +27,17 @@ struct Language {
 const QList<Language> languages{{"cn", "zh_CN"}, {"trcn", "zh_TW"}, {"en", "en_GB"}, {"fr", "fr_FR"},
                                 {"ko", "ko_KR"}, {"idn", "en_GB"},  {"vi", "vi_VN"}};
 const QList<QSize> screens{support::screens::phone, support::screens::tallPhone, support::screens::tablet};
+
+/// A display, and how many of its pixels the system makes of a point.
+struct Display {
+    QSize size;
+    qreal pixelsAPoint = 1;
+};
+
+/// Every screen fits the first display, and only the phones fit the second. The program scales the scene on
+/// the others: where the system scales its pixels, it does so in another way.
+const QList<Display> displays{
+    {support::Desktop::tallEnoughForEveryScreen, 1}, {{1280, 1024}, 1}, {{1366, 768}, 1}, {{1024, 1200}, 2}};
 
 constexpr auto startingPatience = 60s;
 /// On average, a start ends after this many actions, and a learner installs the app anew after so many
@@ -64,10 +75,15 @@ protected:
         if (app)
             app->kill();
         std::printf("%d starts, %d actions, %d kills, %d ends by itself; %d starts with a sound server; "
-                    "languages %s; screens %s\n",
-                    starts, actions, kills, endsByItself, startsWithSound,
+                    "scene unscaled in %d starts and %d actions, scaled in %d and %d, scaled on pixels that "
+                    "the system scales in %d and %d; languages %s; screens %s; "
+                    "displays %s\n",
+                    starts, actions, kills, endsByItself, startsWithSound, startsOn[Scene::unscaled],
+                    actionsOn[Scene::unscaled], startsOn[Scene::scaled], actionsOn[Scene::scaled],
+                    startsOn[Scene::scaledOnScaledPixels], actionsOn[Scene::scaledOnScaledPixels],
                     qPrintable(QStringList(seenLanguages.values()).join(' ')),
-                    qPrintable(QStringList(seenScreens.values()).join(' ')));
+                    qPrintable(QStringList(seenScreens.values()).join(' ')),
+                    qPrintable(QStringList(seenDisplays.values()).join(' ')));
     }
 
     void install()
@@ -93,7 +109,15 @@ protected:
         if (!app || startsHere >= startsPerInstallation)
             install();
         const QSize screen = screens[below(screens.size())];
+        display = displays[below(displays.size())];
+        if (!desktop || desktop->size() != display.size) {
+            desktop.reset();
+            desktop.emplace(display.size);
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_SCALE_FACTOR");
+        if (display.pixelsAPoint != 1)
+            environment.insert("QT_SCALE_FACTOR", QString::number(display.pixelsAPoint));
         // Without the room's runtime folder the program finds no sound server.
         hasSound = below(2) == 0;
         if (!hasSound)
@@ -114,9 +138,15 @@ protected:
         ++startsHere;
         startsWithSound += hasSound;
         seenScreens.insert(size);
-        std::printf("Start %d, after %d actions, %d kills and %d ends by itself: %s on %s, %s, %s\n", starts,
-                    actions, kills, endsByItself, qPrintable(language.code), qPrintable(size),
-                    hasSound ? "with sound" : "without sound", isRead ? "read" : "unread");
+        // As "1024x1200@2x" where the system makes two pixels of a point.
+        QString shownOn = QString("%1x%2").arg(display.size.width()).arg(display.size.height());
+        if (display.pixelsAPoint != 1)
+            shownOn += QString("@%1x").arg(display.pixelsAPoint);
+        seenDisplays.insert(shownOn);
+        std::printf("Start %d, after %d actions, %d kills and %d ends by itself: %s on %s on %s, %s, %s\n",
+                    starts, actions, kills, endsByItself, qPrintable(language.code), qPrintable(size),
+                    qPrintable(shownOn), hasSound ? "with sound" : "without sound",
+                    isRead ? "read" : "unread");
         std::fflush(stdout);
 
         if (below(8) == 0) {
@@ -124,15 +154,27 @@ protected:
             cut();
             return;
         }
-        const bool isShown = QTest::qWaitFor(
+        std::optional<support::Desktop::Window> shown;
+        const bool hasShownOrEnded = QTest::qWaitFor(
             [&] {
-                const auto shown = desktop.windowOf(app->process().processId());
-                window = shown.value_or(QRect());
+                shown = desktop->windowOf(app->process().processId());
                 return shown || app->process().state() == QProcess::NotRunning;
             },
             int(std::chrono::milliseconds(startingPatience).count()));
-        ASSERT_TRUE(isShown) << "no window after " << startingPatience.count() << " s";
+        ASSERT_TRUE(hasShownOrEnded) << "no window after " << startingPatience.count() << " s";
+        if (shown)
+            noteTheWindow(*shown, screen);
         expectNoCrash();
+    }
+
+    /// Notes how the window shows the screen.
+    void noteTheWindow(const support::Desktop::Window& shown, QSize screen)
+    {
+        window = shown.place;
+        scene = window.size() == screen * display.pixelsAPoint ? Scene::unscaled
+                : display.pixelsAPoint == 1                    ? Scene::scaled
+                                                               : Scene::scaledOnScaledPixels;
+        ++startsOn[scene];
     }
 
     void act()
@@ -141,14 +183,15 @@ protected:
         if (below(actionsPerStart) == 0)
             cut();
         else if (roll < 70)
-            desktop.click(somewhere());
+            desktop->click(somewhere());
         else if (roll < 82)
             drag();
         else if (roll < 92)
-            desktop.pressKey("Escape");
+            desktop->pressKey("Escape");
         else
             QTest::qWait(below(3000));
         ++actions;
+        ++actionsOn[scene];
         QTest::qWait(oneOf<int>({0, 0, 30, 150, 600}));
     }
 
@@ -203,9 +246,13 @@ private:
     {
         if (isRead && below(10) > 0) {
             QList<support::ScreenReader::Control> controls = reader.controls();
-            controls.removeIf([&](const auto& control) { return !window.contains(control.place.center()); });
+            // The reader speaks of points.
+            const auto centre = [&](const auto& control) {
+                return control.place.center() * display.pixelsAPoint;
+            };
+            controls.removeIf([&](const auto& control) { return !window.contains(centre(control)); });
             if (!controls.isEmpty())
-                return controls[below(controls.size())].place.center();
+                return centre(controls[below(controls.size())]);
         }
         return window.topLeft() + QPoint(below(window.width()), below(window.height()));
     }
@@ -215,17 +262,17 @@ private:
         const QPoint from = somewhere();
         const QPoint by = oneOf<QPoint>({{0, 0}, {-150, 0}, {150, 0}, {0, -200}, {0, 200}, {60, 60}});
         constexpr int steps = 4;
-        desktop.press(from);
+        desktop->press(from);
         QTest::qWait(oneOf<int>({0, 400}));
         for (int step = 1; step <= steps; ++step) {
             const QPoint to = from + by * step / steps;
-            desktop.moveTo({std::clamp(to.x(), window.left(), window.right()),
-                            std::clamp(to.y(), window.top(), window.bottom())});
+            desktop->moveTo({std::clamp(to.x(), window.left(), window.right()),
+                             std::clamp(to.y(), window.top(), window.bottom())});
             QTest::qWait(16);
         }
         if (below(8) == 0)
-            desktop.pressKey("Escape");
-        desktop.release();
+            desktop->pressKey("Escape");
+        desktop->release();
     }
 
     QString logPath() const { return app->dataFolder() + "/../said.log"; }
@@ -240,7 +287,11 @@ private:
     }
 
 protected:
-    support::Desktop desktop;
+    /// How the window shows the screen.
+    enum class Scene { unscaled, scaled, scaledOnScaledPixels };
+
+    /// Made anew for a display of another size.
+    std::optional<support::Desktop> desktop;
     support::SoundRoom room;
     support::ScreenReader reader;
     QTemporaryDir silentRuntime;
@@ -249,7 +300,9 @@ protected:
     std::optional<support::RealApp> app;
     std::optional<KeptStore> kept;
     Language language;
+    Display display;
     QRect window;
+    Scene scene = Scene::unscaled;
     /// Whether the program is running as far as this test knows.
     bool isUp = false;
     bool hasSound = false;
@@ -257,7 +310,8 @@ protected:
     int startsHere = 0;
 
     int starts = 0, actions = 0, kills = 0, endsByItself = 0, startsWithSound = 0;
-    QSet<QString> seenLanguages, seenScreens;
+    std::map<Scene, int> startsOn, actionsOn;
+    QSet<QString> seenLanguages, seenScreens, seenDisplays;
 };
 
 TEST_P(RealUse, NeitherCrashesNorLosesWhatWasSaved)

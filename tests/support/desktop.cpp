@@ -3,14 +3,13 @@
 namespace support {
 namespace {
 
-constexpr QSize screenSize(1024, 1200);
 constexpr int bytesPerPixel = 4;
 
 } // namespace
 
-Desktop::Desktop()
+Desktop::Desktop(QSize size)
 {
-    const QString screen = QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    const QString screen = QString("%1x%2x24").arg(size.width()).arg(size.height());
     m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-screen", "0",
                             screen, "-fbdir", m_folder.path()});
     if (!m_server.waitForReadyRead())
@@ -18,11 +17,11 @@ Desktop::Desktop()
     qputenv("DISPLAY", ':' + m_server.readAll().trimmed());
 
     // The file is a header and a colour table, and then the live pixels.
-    const qint64 pixelBytes = qint64(bytesPerPixel) * screenSize.width() * screenSize.height();
+    const qint64 pixelBytes = qint64(bytesPerPixel) * size.width() * size.height();
     m_frameBuffer.setFileName(m_folder.filePath("Xvfb_screen0"));
     m_frameBuffer.open(QIODevice::ReadOnly);
     const uchar* pixels = m_frameBuffer.map(m_frameBuffer.size() - pixelBytes, pixelBytes);
-    m_screen = QImage(pixels, screenSize.width(), screenSize.height(), QImage::Format_RGB32);
+    m_screen = QImage(pixels, size.width(), size.height(), QImage::Format_RGB32);
 }
 
 Desktop::~Desktop()
@@ -67,7 +66,7 @@ void Desktop::type(const QString& text)
     xdotool({"type", "--", text});
 }
 
-std::optional<QRect> Desktop::windowOf(qint64 processId)
+std::optional<Desktop::Window> Desktop::windowOf(qint64 processId)
 {
     const auto ask = [](const QStringList& arguments) {
         QProcess xdotool;
@@ -85,7 +84,8 @@ std::optional<QRect> Desktop::windowOf(qint64 processId)
     }
     if (geometry.value("WIDTH") <= 0 || geometry.value("HEIGHT") <= 0)
         return std::nullopt;
-    return QRect(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]);
+    return Window{windows.first().toUInt(),
+                  QRect(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"])};
 }
 
 void Desktop::xdotool(const QStringList& arguments)

@@ -11,8 +11,18 @@ namespace support {
 /// it by themselves. Throws if it cannot start.
 class Desktop {
 public:
-    Desktop();
+    /// A showing window of a program.
+    struct Window {
+        quint32 id;
+        QRect place;
+    };
+
+    static constexpr QSize tallEnoughForEveryScreen{1024, 1200};
+
+    explicit Desktop(QSize size = tallEnoughForEveryScreen);
     ~Desktop();
+
+    QSize size() const { return m_screen.size(); }
 
     /// What is on the display at this moment.
     QImage picture(const QRect& area) const;
@@ -26,8 +36,8 @@ public:
     void pressKey(const QString& name);
     void type(const QString& text);
 
-    /// Where the showing window of a program is, if it has one.
-    std::optional<QRect> windowOf(qint64 processId);
+    /// The showing window of a program, if it has one.
+    std::optional<Window> windowOf(qint64 processId);
 
 private:
     void xdotool(const QStringList& arguments);
