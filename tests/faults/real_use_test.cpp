@@ -6,6 +6,7 @@
 #include "faults/kept_store.h"
 #include "faults/seeded_choices.h"
 #include "support/desktop.h"
+#include "support/pinger.h"
 #include "support/real_app.h"
 #include "support/screen_reader.h"
 #include "support/sound_room.h"
@@ -40,6 +41,8 @@ const QList<Display> displays{
     {support::Desktop::tallEnoughForEveryScreen, 1}, {{1280, 1024}, 1}, {{1366, 768}, 1}, {{1024, 1200}, 2}};
 
 constexpr auto startingPatience = 60s;
+/// A program that has taken no event for so long hangs.
+constexpr auto answeringPatience = 20s;
 /// On average, a start ends after this many actions, and a learner installs the app anew after so many
 /// starts.
 constexpr int actionsPerStart = 80;
@@ -76,11 +79,12 @@ protected:
             app->kill();
         std::printf("%d starts, %d actions, %d kills, %d ends by itself; %d starts with a sound server; "
                     "scene unscaled in %d starts and %d actions, scaled in %d and %d, scaled on pixels that "
-                    "the system scales in %d and %d; languages %s; screens %s; "
+                    "the system scales in %d and %d; longest silence seen %lld ms; languages %s; screens %s; "
                     "displays %s\n",
                     starts, actions, kills, endsByItself, startsWithSound, startsOn[Scene::unscaled],
                     actionsOn[Scene::unscaled], startsOn[Scene::scaled], actionsOn[Scene::scaled],
                     startsOn[Scene::scaledOnScaledPixels], actionsOn[Scene::scaledOnScaledPixels],
+                    static_cast<long long>(longestSilence.count()),
                     qPrintable(QStringList(seenLanguages.values()).join(' ')),
                     qPrintable(QStringList(seenScreens.values()).join(' ')),
                     qPrintable(QStringList(seenDisplays.values()).join(' ')));
@@ -108,6 +112,7 @@ protected:
     {
         if (!app || startsHere >= startsPerInstallation)
             install();
+        pinger.reset();
         const QSize screen = screens[below(screens.size())];
         display = displays[below(displays.size())];
         if (!desktop || desktop->size() != display.size) {
@@ -167,7 +172,7 @@ protected:
         expectNoCrash();
     }
 
-    /// Notes how the window shows the screen.
+    /// Notes how the window shows the screen, and begins to ask whether it answers.
     void noteTheWindow(const support::Desktop::Window& shown, QSize screen)
     {
         window = shown.place;
@@ -175,6 +180,7 @@ protected:
                 : display.pixelsAPoint == 1                    ? Scene::scaled
                                                                : Scene::scaledOnScaledPixels;
         ++startsOn[scene];
+        pinger.emplace(shown.id);
     }
 
     void act()
@@ -224,6 +230,20 @@ protected:
             isCrash || code != 0
                 ? QString("%1 %2").arg(isCrash ? "died of signal" : "exited with", QString::number(code))
                 : QString());
+    }
+
+    /// A program that hangs is as good as dead.
+    void expectAnswers()
+    {
+        if (!isUp || !pinger)
+            return;
+        const std::chrono::milliseconds silence = pinger->silence();
+        longestSilence = std::max(longestSilence, silence);
+        if (silence < answeringPatience || app->process().state() == QProcess::NotRunning)
+            return;
+        ADD_FAILURE() << "the program has taken no event for " << silence.count() / 1000 << " s after action "
+                      << actions << ":\n"
+                      << log().toStdString();
     }
 
     /// `fault` says what went wrong already, if anything did.
@@ -303,6 +323,7 @@ protected:
     Display display;
     QRect window;
     Scene scene = Scene::unscaled;
+    std::optional<support::Pinger> pinger;
     /// Whether the program is running as far as this test knows.
     bool isUp = false;
     bool hasSound = false;
@@ -311,6 +332,7 @@ protected:
 
     int starts = 0, actions = 0, kills = 0, endsByItself = 0, startsWithSound = 0;
     std::map<Scene, int> startsOn, actionsOn;
+    std::chrono::milliseconds longestSilence{};
     QSet<QString> seenLanguages, seenScreens, seenDisplays;
 };
 
@@ -324,6 +346,7 @@ TEST_P(RealUse, NeitherCrashesNorLosesWhatWasSaved)
         while (isUp && actions < wholeUse && !HasFailure()) {
             act();
             expectNoCrash();
+            expectAnswers();
         }
         if (isUp)
             cut();
