@@ -64,10 +64,15 @@ void AppTest::showAlone(toolkit::Panel* panel)
     navigator().pushView("bare");
     learner.settle();
 
+    // On the device's screen, which the window may show scaled.
     QQuickWindow& window = m_application->window();
-    auto* place = new toolkit::PanelView(window.contentItem());
+    const QList<QQuickItem*> shown = window.contentItem()->childItems();
+    const auto screen =
+        std::ranges::find_if(shown, [](QQuickItem* item) { return item->inherits("toolkit::PanelView"); });
+    QQuickItem* const holder = screen == shown.end() ? window.contentItem() : *screen;
+    auto* place = new toolkit::PanelView(holder);
     QQmlEngine::setContextForObject(place, qmlContext(&window));
-    place->setSize(window.size());
+    place->setSize(holder->size());
     place->setPanel(panel);
     learner.wait(0ms);
 }

@@ -22,9 +22,10 @@ std::vector<Setting> allSettings()
         settings.push_back({language, "tablet", tablet});
     }
     // As the windows of a 1366x768 and a 1280x1024 display leave them.
-    settings.push_back({"cn", "tallOn1366x768", tallPhone, 0.92 * 768 / tallPhone.height()});
-    for (const QString language : {"cn", "fr"})
+    for (const QString language : {"cn", "fr"}) {
+        settings.push_back({language, "tallOn1366x768", tallPhone, 0.92 * 768 / tallPhone.height()});
         settings.push_back({language, "tabletOn1280x1024", tablet, 0.92 * 1024 / tablet.height()});
+    }
     return settings;
 }
 
