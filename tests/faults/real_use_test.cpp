@@ -114,7 +114,10 @@ protected:
             install();
         pinger.reset();
         const QSize screen = screens[below(screens.size())];
-        display = displays[below(displays.size())];
+        // The tablet scaled on 1280x1024 met a fault of the software painter most often: half its starts go
+        // there.
+        display = screen == support::screens::tablet && below(2) == 0 ? displays[1]
+                                                                      : displays[below(displays.size())];
         if (!desktop || desktop->size() != display.size) {
             desktop.reset();
             desktop.emplace(display.size);
