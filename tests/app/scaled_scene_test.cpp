@@ -14,17 +14,6 @@ protected:
     /// A display too small for the device leaves the window this share of its screen.
     ScaledScene() { displayFit = 0.75; }
 
-    /// The device's screen, whose looks the window scales.
-    QQuickItem& screen()
-    {
-        const QList<QQuickItem*> children = window().contentItem()->childItems();
-        const auto found = std::ranges::find_if(
-            children, [](QQuickItem* item) { return item->inherits("toolkit::PanelView"); });
-        if (found == children.end())
-            throw std::runtime_error("the window shows no screen");
-        return **found;
-    }
-
     /// Adds a look to the screen, above everything on it.
     void add(const QByteArray& look)
     {
@@ -38,8 +27,7 @@ protected:
     /// Where an item of the screen is drawn in the window.
     QRect placeOf(const QQuickItem* item)
     {
-        return item->mapRectToScene({0, 0, item->width(), item->height()}).toAlignedRect() &
-               QRect({}, window().size());
+        return support::scene::rectOf(item).toAlignedRect() & QRect({}, window().size());
     }
 
 private:

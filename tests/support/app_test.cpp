@@ -57,6 +57,16 @@ void AppTest::startIn(const QString& motherLanguage)
     start();
 }
 
+QQuickItem& AppTest::screen()
+{
+    const QList<QQuickItem*> shown = window().contentItem()->childItems();
+    const auto found =
+        std::ranges::find_if(shown, [](QQuickItem* item) { return item->inherits("toolkit::PanelView"); });
+    if (found == shown.end())
+        throw std::runtime_error("the window shows no screen");
+    return **found;
+}
+
 void AppTest::showAlone(toolkit::Panel* panel)
 {
     navigator().setFactory("bare",
@@ -64,15 +74,9 @@ void AppTest::showAlone(toolkit::Panel* panel)
     navigator().pushView("bare");
     learner.settle();
 
-    // On the device's screen, which the window may show scaled.
-    QQuickWindow& window = m_application->window();
-    const QList<QQuickItem*> shown = window.contentItem()->childItems();
-    const auto screen =
-        std::ranges::find_if(shown, [](QQuickItem* item) { return item->inherits("toolkit::PanelView"); });
-    QQuickItem* const holder = screen == shown.end() ? window.contentItem() : *screen;
-    auto* place = new toolkit::PanelView(holder);
-    QQmlEngine::setContextForObject(place, qmlContext(&window));
-    place->setSize(holder->size());
+    auto* place = new toolkit::PanelView(&screen());
+    QQmlEngine::setContextForObject(place, qmlContext(&window()));
+    place->setSize(screen().size());
     place->setPanel(panel);
     learner.wait(0ms);
 }

@@ -44,6 +44,8 @@ protected:
 
     toolkit::Navigator& navigator() { return *m_application->root().navigator(); }
     QQuickWindow& window() { return m_application->window(); }
+    /// The device's screen, which the window shows, scaled down where the display is too small for it.
+    QQuickItem& screen();
     /// The active view, which must be a `T`.
     template <class T>
     T& view()
