@@ -49,6 +49,13 @@ const QList<Slip> slips{
     {"pictures/Asset/Exam/edward1.png.svg", "art:[\\w/-]+",
      "art:" SORVANE_SOURCE_DIR "/content/art/mascots/dog", R"(edward1.png.svg: there is no drawing "art:/)"},
     {"sounds.yaml", "notes: G5", "notes: H5", R"(sounds.yaml:\d+: "H5" is not a note)"},
+    // A key written twice, which the YAML reader would otherwise settle by keeping the first.
+    {"lessons/09.yaml", "\n {8}en: ", "\n        en: Who ate it?\n        en: ",
+     R"(09.yaml:(\d+): "en" is written twice, on lines \d+ and \1\n)"},
+    {"kana/rows/228.yaml", "\\{kana: たまご,", "{kana: たまご, kana: たこ,",
+     R"(228.yaml:(\d+): "kana" is written twice on line \1\n)"},
+    {"scenes/12.yaml", "\n    furniture: cafe-table", "\n    furniture: cafe-table\n    furniture: counter",
+     R"(12.yaml:(\d+): "furniture" is written twice, on lines \d+ and \1\n)"},
 };
 
 void copySources(const QDir& copy)

@@ -2,7 +2,7 @@
 
 #include "picture_error.h"
 
-#include <yaml-cpp/yaml.h>
+#include "yaml/strict_yaml.h"
 
 #include <set>
 
@@ -103,11 +103,11 @@ Tile readTile(const YAML::Node& node)
 LessonScenes readScenes(const std::filesystem::path& file)
 {
     try {
-        const YAML::Node root = YAML::LoadFile(file.string());
+        const YAML::Node root = strict_yaml::loadFile(file);
         checkKeys(root, {"tile", "pages"}, {});
         return {readTile(root["tile"]), listOf(root["pages"], readScene)};
     } catch (const YAML::Exception& error) {
-        throw PictureError(file, error.what());
+        throw PictureError(strict_yaml::place(file.string(), error.mark), error.msg);
     }
 }
 

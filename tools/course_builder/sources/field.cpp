@@ -2,13 +2,14 @@
 
 #include "engine/files.h"
 #include "engine/source_error.h"
+#include "yaml/strict_yaml.h"
 
 namespace course {
 namespace {
 
 QString placeOf(const QString& file, const YAML::Mark& mark)
 {
-    return mark.is_null() ? file : file + ':' + QString::number(mark.line + 1);
+    return QString::fromStdString(strict_yaml::place(file.toStdString(), mark));
 }
 
 } // namespace
@@ -23,7 +24,7 @@ Field::Field(const YAML::Node& node, const QString& file, const QString& name)
 Field Field::load(const QString& file)
 {
     try {
-        return {YAML::Load(readFile(file).toStdString()), file, "the file"};
+        return {strict_yaml::load(readFile(file).toStdString()), file, "the file"};
     } catch (const YAML::Exception& error) {
         throw SourceError(placeOf(file, error.mark), QString::fromStdString(error.msg));
     }
