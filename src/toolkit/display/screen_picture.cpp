@@ -14,22 +14,38 @@ public:
         : m_image(image)
     {
         setFlag(UsePreprocess);
-        setFlag(OwnedByParent);
         appendChildNode(image);
     }
 
-    QSGImageNode* image() const { return m_image; }
+    /// Marks the node dirty only for what has changed, so that a frame that changes nothing paints nothing.
+    void show(QSGTexture* texture, const QRectF& rect, QSGTexture::Filtering filtering)
+    {
+        if (m_image->texture() != texture)
+            m_image->setTexture(texture);
+        if (m_image->rect() != rect)
+            m_image->setRect(rect);
+        if (m_image->filtering() != filtering)
+            m_image->setFiltering(filtering);
+        fitSourceRect();
+    }
 
     void preprocess() override
     {
         auto* const texture = qobject_cast<QSGDynamicTexture*>(m_image->texture());
         if (!texture || !texture->updateTexture())
             return;
-        m_image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+        fitSourceRect();
         m_image->markDirty(DirtyMaterial);
     }
 
 private:
+    void fitSourceRect()
+    {
+        const QRectF whole(QPointF(), m_image->texture()->textureSize());
+        if (m_image->sourceRect() != whole)
+            m_image->setSourceRect(whole);
+    }
+
     QSGImageNode* m_image;
 };
 
@@ -59,30 +75,24 @@ QSGNode* ScreenPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         delete node;
         return nullptr;
     }
-    follow(texture);
+    paintOnlyWhenShown(texture);
 
     auto* live = static_cast<LiveImageNode*>(node);
     if (!live)
         live = new LiveImageNode(window()->createImageNode());
-    QSGImageNode* const image = live->image();
-    if (image->texture() != texture)
-        image->setTexture(texture);
-    image->setRect(boundingRect());
-    image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
-    image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    live->show(texture, boundingRect(), smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     return live;
 }
 
-void ScreenPicture::follow(QSGTexture* texture)
+void ScreenPicture::paintOnlyWhenShown(QSGTexture* texture)
 {
-    if (texture == m_followed)
+    if (texture == m_quietened)
         return;
-    if (m_followed)
-        disconnect(m_followed, nullptr, this, nullptr);
-    m_followed = texture;
-    // The texture of a live ShaderEffectSource asks for a frame whenever what it shows has changed.
-    if (texture->metaObject()->indexOfSignal("updateRequested()") >= 0)
-        connect(texture, SIGNAL(updateRequested()), this, SLOT(update()));
+    m_quietened = texture;
+    // A live ShaderEffectSource asks for another frame whenever its picture goes out of date, which happens
+    // while the frame that paints the change is being made: each change would be drawn twice. The frame
+    // that makes the change paints it in preprocess() below.
+    disconnect(texture, SIGNAL(updateRequested()), m_source, nullptr);
 }
 
 } // namespace toolkit

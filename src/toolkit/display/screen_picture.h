@@ -33,10 +33,10 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
-    void follow(QSGTexture* texture);
+    void paintOnlyWhenShown(QSGTexture* texture);
 
     QPointer<QQuickItem> m_source;
-    QPointer<QSGTexture> m_followed;
+    QPointer<QSGTexture> m_quietened;
 };
 
 } // namespace toolkit
