@@ -6,9 +6,12 @@ Window {
     id: root
 
     property alias panel: screen.panel
-    readonly property real displayShare: 0.92
-    readonly property real fit: Math.min(1, displayShare * Screen.desktopAvailableWidth / Stage.width,
-                                         displayShare * Screen.desktopAvailableHeight / Stage.height)
+    readonly property real fit: Math.min(1, Stage.displayShare * Screen.desktopAvailableWidth / Stage.width,
+                                         Stage.displayShare * Screen.desktopAvailableHeight / Stage.height)
+    // Each axis is scaled to the window's own length, so that the screen covers every pixel of it: the window's
+    // size is rounded to whole pixels, and a window resized by hand may have other proportions than the device.
+    readonly property real xScale: width / Stage.width
+    readonly property real yScale: height / Stage.height
 
     width: Math.round(fit * Stage.width)
     height: Math.round(fit * Stage.height)
@@ -23,35 +26,34 @@ Window {
     // of a rounded corner cut to one row reads far outside the corner's pixels; and it shows a layer one painting
     // late, so that pictures decoded last never show.
     ShaderEffectSource {
-        id: painting
+        id: painter
 
-        // What the window's GraphicsInfo says of its renderer is not to be trusted; an item's is.
-        readonly property bool isShown: GraphicsInfo.api === GraphicsInfo.Software && screen.scale !== 1
-                                        && Screen.devicePixelRatio === 1
+        // GraphicsInfo attaches to items only, so it is asked here rather than of the window.
+        readonly property bool isUsed: GraphicsInfo.api === GraphicsInfo.Software
+                                       && (root.xScale !== 1 || root.yScale !== 1) && Screen.devicePixelRatio === 1
 
         // It only paints; the picture below shows what it has painted.
         width: 0
         height: 0
-        sourceItem: isShown ? screen : null
+        sourceItem: isUsed ? screen : null
         hideSource: true
         textureMirroring: ShaderEffectSource.NoMirroring
-        textureSize: Stage.pixels(screen.width * Math.ceil(screen.scale), screen.height * Math.ceil(screen.scale))
+        textureSize: {
+            const times = Math.ceil(Math.max(root.xScale, root.yScale));
+            return Stage.pixels(screen.width * times, screen.height * times);
+        }
     }
     ScreenPicture {
-        anchors.centerIn: parent
-        width: screen.width * screen.scale
-        height: screen.height * screen.scale
-        visible: painting.isShown
-        source: painting.isShown ? painting : null
-        smooth: true
+        anchors.fill: parent
+        visible: painter.isUsed
+        source: painter.isUsed ? painter : null
     }
     PanelView {
         id: screen
 
-        anchors.centerIn: parent
         width: Stage.width
         height: Stage.height
-        scale: Math.min(root.width / width, root.height / height)
+        transform: Scale { xScale: root.xScale; yScale: root.yScale }
         clip: true
     }
 }

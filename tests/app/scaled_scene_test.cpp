@@ -2,6 +2,7 @@
 
 #include "support/app_test.h"
 #include "support/scene.h"
+#include "toolkit/display/screen_picture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -72,16 +73,68 @@ TEST_F(ScaledScene, ACardScrolledToTheLastRowOfItsCornersIsDrawn)
 {
     startIn("en");
     add(R"(
-        Item {
+        Rectangle {
             y: 200
             width: 100
             height: 100
+            color: "white"
             clip: true
 
-            Rectangle { y: -19.499999; width: 40; height: 20; radius: 8; color: "orange" }
+            Rectangle { y: -19.499999; width: 40; height: 20; radius: 8; color: "#ff8000" }
         })");
     const QImage shown = learner.screenshot();
-    EXPECT_EQ(shown.size(), window().size());
+    ASSERT_EQ(shown.size(), window().size());
+
+    // Half a row of the card shows at the clip's top edge, between its rounded corners.
+    const QPointF middle = screen().mapToScene({20, 200.25});
+    const QRgb drawn = shown.pixel(middle.toPoint());
+    EXPECT_LT(qBlue(drawn), 230) << "the card's last row is missing";
+    EXPECT_GT(qRed(drawn), qBlue(drawn) + 20) << "the card's last row is not orange";
+    // Below it, the card is cut off.
+    EXPECT_EQ(shown.pixel(screen().mapToScene({20, 203}).toPoint()), qRgb(255, 255, 255));
+}
+
+// Painted directly, a scene scaled in software shows seams between its pieces and loses rows such as the
+// card's above.
+TEST_F(ScaledScene, IsPaintedAtTheScreensOwnSizeAndShownAsAPicture)
+{
+    startIn("en");
+    const QList<QQuickItem*> shown = window().contentItem()->childItems();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const QQuickItem* item) {
+        return qobject_cast<const toolkit::ScreenPicture*>(item) && item->isVisible();
+    }));
+}
+
+// Whatever the window's size, its own colour shows nowhere: painted in two colours, it looks the same.
+TEST_F(ScaledScene, TheScreenCoversEveryPixelOfTheWindow)
+{
+    startIn("en");
+    const auto shownOn = [this](const QColor& colour) {
+        window().setColor(colour);
+        learner.settle();
+        return learner.screenshot();
+    };
+    for (const QSize size : {window().size(), QSize(333, 721), QSize(414, 896), QSize(520, 700)}) {
+        window().resize(size);
+        learner.settle();
+        EXPECT_EQ(shownOn(Qt::magenta), shownOn(Qt::green)) << "at " << size.width() << "x" << size.height();
+    }
+}
+
+// The check that every screen of the tour passes: no picture painted upside down.
+TEST_F(ScaledScene, ALayerOrAMirroredEffectSourceIsFound)
+{
+    startIn("en");
+    EXPECT_THAT(learner.upsideDownPictures(), testing::IsEmpty());
+    add(R"(
+        Item {
+            width: 100
+            height: 100
+
+            Rectangle { objectName: "layered"; width: 50; height: 50; layer.enabled: true }
+            ShaderEffectSource { width: 50; height: 50; sourceItem: parent }
+        })");
+    EXPECT_THAT(learner.upsideDownPictures(), testing::SizeIs(2));
 }
 
 } // namespace

@@ -120,6 +120,21 @@ QStringList Learner::clippedTexts()
     return texts;
 }
 
+QStringList Learner::upsideDownPictures()
+{
+    constexpr int noMirroring = 0;
+    QStringList pictures;
+    for (const QQuickItem* item : scene::visibleItems(root())) {
+        if (!item->inherits("QQuickShaderEffectSource") ||
+            item->property("textureMirroring").toInt() == noMirroring)
+            continue;
+        const auto* source = item->property("sourceItem").value<QQuickItem*>();
+        pictures.append(source ? QString("%1 %2").arg(source->metaObject()->className(), source->objectName())
+                               : QString("nothing"));
+    }
+    return pictures;
+}
+
 QStringList Learner::textsLackingGlyphs()
 {
     QStringList texts;

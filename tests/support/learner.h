@@ -39,6 +39,10 @@ public:
     /// Everything that takes touches, in sight or not.
     QList<QQuickItem*> controls();
     QStringList clippedTexts();
+    /// Items drawn through a picture that the software painter paints upside down, and may then read from far
+    /// outside its pixels: a ShaderEffectSource that keeps its default mirroring, as every enabled layer
+    /// does.
+    QStringList upsideDownPictures();
     /// Texts whose font lacks some of their characters, each followed by those characters.
     QStringList textsLackingGlyphs();
     QImage screenshot();

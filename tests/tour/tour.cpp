@@ -1,5 +1,7 @@
 #include "tour/tour.h"
 
+#include "toolkit/display/stage.h"
+
 #include <QDir>
 
 namespace tour {
@@ -22,9 +24,10 @@ std::vector<Setting> allSettings()
         settings.push_back({language, "tablet", tablet});
     }
     // As the windows of a 1366x768 and a 1280x1024 display leave them.
+    constexpr qreal share = toolkit::Stage::displayShare;
     for (const QString language : {"cn", "fr"}) {
-        settings.push_back({language, "tallOn1366x768", tallPhone, 0.92 * 768 / tallPhone.height()});
-        settings.push_back({language, "tabletOn1280x1024", tablet, 0.92 * 1024 / tablet.height()});
+        settings.push_back({language, "tallOn1366x768", tallPhone, share * 768 / tallPhone.height()});
+        settings.push_back({language, "tabletOn1280x1024", tablet, share * 1024 / tablet.height()});
     }
     return settings;
 }
@@ -37,6 +40,7 @@ void Tour::shoot(const QString& name)
     EXPECT_THAT(learner.clippedTexts(), testing::IsEmpty()) << "on " << name;
     EXPECT_EQ(learner.stalePaint(picture), QRect()) << "on " << name;
     EXPECT_THAT(learner.textsLackingGlyphs(), testing::IsEmpty()) << "on " << name;
+    EXPECT_THAT(learner.upsideDownPictures(), testing::IsEmpty()) << "on " << name;
 
     if (const QString folder = qEnvironmentVariable("SORVANE_SCREENSHOTS"); !folder.isEmpty()) {
         const QDir own(folder + '/' + language() + '-' + GetParam().screenName);

@@ -15,12 +15,16 @@ class Stage : public QObject, public Singleton<Stage> {
     Q_PROPERTY(qreal width READ width CONSTANT)
     Q_PROPERTY(qreal height READ height CONSTANT)
     Q_PROPERTY(qreal dp READ dp CONSTANT)
+    Q_PROPERTY(qreal displayShare MEMBER displayShare CONSTANT)
     Q_PROPERTY(QString textFamily READ textFamily NOTIFY familiesChanged)
     Q_PROPERTY(QString boldFamily READ boldFamily NOTIFY familiesChanged)
     Q_PROPERTY(QString japaneseFamily READ japaneseFamily CONSTANT)
 public:
     explicit Stage(Token);
     static Stage* create(QQmlEngine*, QJSEngine*);
+
+    /// The most of a desktop display's free room that the window showing the screen takes.
+    static constexpr qreal displayShare = 0.92;
 
     /// A Windows desktop has a fixed screen and no back key.
     static bool isSimulated();
