@@ -29,5 +29,8 @@ Figures measureSaves(Bench& bench);
 Figures measureDownloads(Bench& bench);
 /// `open`, `tap_to_sound` and `idle`.
 Figures measureScreens(Bench& bench);
+/// `scaled_rest_phone`, `scaled_rest_tablet` and `scaled_frames`: the scene drawn scaled, over drawn as it
+/// is.
+Figures measureScaledScene(Bench& bench);
 
 } // namespace bench

@@ -15,7 +15,7 @@ using namespace bench;
 
 const std::pair<QString, Figures (*)(Bench&)> groups[]{
     {"launches", measureLaunches},   {"growth", measureGrowth},   {"saves", measureSaves},
-    {"downloads", measureDownloads}, {"screens", measureScreens},
+    {"downloads", measureDownloads}, {"screens", measureScreens}, {"scaled", measureScaledScene},
 };
 
 bool measure(Bench& bench, const QStringList& wanted)
@@ -46,7 +46,7 @@ bool run(int argc, char** argv)
     }
     for (const QString& name : arguments) {
         if (std::ranges::none_of(groups, [&](const auto& group) { return group.first == name; }))
-            throw std::runtime_error("The groups are launches, growth, saves, downloads and screens");
+            throw std::runtime_error("The groups are launches, growth, saves, downloads, screens and scaled");
     }
 
     const QTemporaryDir runtimeFolder;

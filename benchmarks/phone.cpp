@@ -17,14 +17,13 @@ platform::Device replacing(platform::Device own, Replacements replacements)
 
 } // namespace
 
-platform::DesktopOptions optionsFor(const Installation& installation)
+platform::DesktopOptions optionsFor(const Installation& installation, QSize screen)
 {
-    return {QSize(414, 896), "zh_CN", support::packageFolder(), installation.dataFolder};
+    return {screen, "zh_CN", support::packageFolder(), installation.dataFolder};
 }
 
-void enrol(const support::RealApp& app)
+void enrol(const support::RealApp& app, unsigned nextStep)
 {
-    constexpr unsigned nextStep = 24;
     platform::SqliteStoreFile file(app.storePath());
     toolkit::Store store(file);
     store.set("hasSure", true);
@@ -33,8 +32,8 @@ void enrol(const support::RealApp& app)
     store.save();
 }
 
-Phone::Phone(const Installation& installation, support::Pace& pace, Replacements replacements)
-    : m_desktop(optionsFor(installation))
+Phone::Phone(const Installation& installation, support::Pace& pace, Replacements replacements, QSize screen)
+    : m_desktop(optionsFor(installation, screen))
     , m_application(replacing(m_desktop.device(), replacements),
                     platform::Settings::load(installation.settingsFile))
     , m_learner(pace)

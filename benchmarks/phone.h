@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "benchmarks/probe.h"
 #include "platform/qt/desktop_device.h"
+#include "support/fake_system.h"
 #include "support/learner.h"
 
 namespace bench {
@@ -13,15 +14,18 @@ struct Replacements {
     platform::Speaker* speaker = nullptr;
 };
 
-platform::DesktopOptions optionsFor(const Installation& installation);
+platform::DesktopOptions optionsFor(const Installation& installation,
+                                    QSize screen = support::screens::tallPhone);
 
-/// Gives the store a Chinese learner who has accepted the agreement and is well along the kana road.
-void enrol(const support::RealApp& app);
+/// Gives the store a Chinese learner who has accepted the agreement and is well along the kana road, or at
+/// the step `nextStep` of it.
+void enrol(const support::RealApp& app, unsigned nextStep = 24);
 
 /// The whole app in this process, on the real adapters and in a real window, from its drawn home list on.
 class Phone {
 public:
-    Phone(const Installation& installation, support::Pace& pace, Replacements replacements = {});
+    Phone(const Installation& installation, support::Pace& pace, Replacements replacements = {},
+          QSize screen = support::screens::tallPhone);
 
     QQuickWindow& window() { return m_application.window(); }
     support::Learner& learner() { return m_learner; }

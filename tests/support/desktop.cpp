@@ -8,6 +8,7 @@ constexpr int bytesPerPixel = 4;
 } // namespace
 
 Desktop::Desktop(QSize size)
+    : m_displayBefore(qgetenv("DISPLAY"))
 {
     const QString screen = QString("%1x%2x24").arg(size.width()).arg(size.height());
     m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-screen", "0",
@@ -26,7 +27,10 @@ Desktop::Desktop(QSize size)
 
 Desktop::~Desktop()
 {
-    qunsetenv("DISPLAY");
+    if (m_displayBefore.isEmpty())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", m_displayBefore);
     m_server.terminate();
     m_server.waitForFinished();
 }

@@ -8,7 +8,7 @@
 namespace support {
 
 /// A private X display, on which real programs are looked at and clicked from outside. Child processes find
-/// it by themselves. Throws if it cannot start.
+/// it by themselves, until it ends and they find the display before it again. Throws if it cannot start.
 class Desktop {
 public:
     /// A showing window of a program.
@@ -42,6 +42,7 @@ public:
 private:
     void xdotool(const QStringList& arguments);
 
+    QByteArray m_displayBefore;
     QTemporaryDir m_folder;
     QProcess m_server;
     QFile m_frameBuffer;
