@@ -114,8 +114,9 @@ protected:
             install();
         pinger.reset();
         const QSize screen = screens[below(screens.size())];
-        // The tablet scaled on 1280x1024 met a fault of the software painter most often: half its starts go
-        // there.
+        // The tablet scaled on 1280x1024 met a fault of the software painter most often: five of its starts
+        // in eight go there, half of them at once and a quarter of the others by the lot that the phones
+        // draw.
         display = screen == support::screens::tablet && below(2) == 0 ? displays[1]
                                                                       : displays[below(displays.size())];
         if (!desktop || desktop->size() != display.size) {

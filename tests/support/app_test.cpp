@@ -61,7 +61,7 @@ QQuickItem& AppTest::screen()
 {
     const QList<QQuickItem*> shown = window().contentItem()->childItems();
     const auto found =
-        std::ranges::find_if(shown, [](QQuickItem* item) { return item->inherits("toolkit::PanelView"); });
+        std::ranges::find_if(shown, [](QQuickItem* item) { return qobject_cast<toolkit::PanelView*>(item); });
     if (found == shown.end())
         throw std::runtime_error("the window shows no screen");
     return **found;

@@ -118,9 +118,9 @@ void DownLoad::complete(const StoredLesson& stored)
 {
     // A file counted as stored may be gone since, as when the storage folder has moved during a download.
     const MediaQueue missing = MediaQueue::missingOf(m_started, stored.id());
-    if (!missing.isEmpty() && !m_hasFetchedMissing)
-        return fetchMissing(stored, missing);
     if (!missing.isEmpty()) {
+        if (!m_hasFetchedMissing)
+            return fetchMissing(stored, missing);
         countAgain(stored, missing);
         return fail();
     }
