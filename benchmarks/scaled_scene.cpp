@@ -55,16 +55,21 @@ const Probe tabletProbe("restingTablet", [](const Installation& installation) {
     return roadAtRest(installation, support::screens::tablet);
 });
 
-/// A device, and a display that its screen does not fit, so that the app scales its scene.
+/// A device, and a display that its screen does not fit, so that the app scales its scene. Each step is drawn
+/// once, but the software painter paints the whole screen into its picture, and that picture is scaled whole:
+/// the limits hold the cost there, a display that fits being the yardstick, and a larger screen costs more.
 struct Scaling {
     const char* figure;
     const Probe& probe;
     QSize display;
+    double limit;
 };
 const Scaling scalings[]{
-    {"scaled_rest_phone", phoneProbe, {1366, 768}},
-    {"scaled_rest_tablet", tabletProbe, {1280, 1024}},
+    {"scaled_rest_phone", phoneProbe, {1366, 768}, 6},
+    {"scaled_rest_tablet", tabletProbe, {1280, 1024}, 7.5},
 };
+/// Each step of a motion is one frame, as on a display that fits.
+constexpr double framesLimit = 1.1;
 
 struct Rest {
     double frames = 0;
@@ -90,7 +95,7 @@ Figures measureScaledScene(Bench& bench)
 {
     Figures figures;
     double mostFrames = 0;
-    for (const auto& [figure, probe, display] : scalings) {
+    for (const auto& [figure, probe, display, limit] : scalings) {
         const support::RealApp app(bench.server);
         enrol(app, secondStep);
         const Rest fitting = restOn(probe, app);
@@ -104,9 +109,9 @@ Figures measureScaledScene(Bench& bench)
               figure, qint64(std::chrono::seconds(restingSpan).count()), fitting.frames, fitting.cpuSeconds,
               scaled.frames, scaled.cpuSeconds, display.width(), display.height());
         mostFrames = std::max(mostFrames, scaled.frames / fitting.frames);
-        figures.append({figure, scaled.cpuSeconds / fitting.cpuSeconds, 3});
+        figures.append({figure, scaled.cpuSeconds / fitting.cpuSeconds, limit});
     }
-    figures.append({"scaled_frames", mostFrames, 1.1});
+    figures.append({"scaled_frames", mostFrames, framesLimit});
     return figures;
 }
 
