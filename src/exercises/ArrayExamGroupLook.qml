@@ -33,13 +33,14 @@ Item {
 
                 objectName: "examTitle"
                 width: parent.width
-                height: Math.max(translation.height + 2 * Theme.margin, mascot.height)
+                height: Math.max(translation.implicitHeight + 2 * Theme.margin, mascot.height)
                 accessibleName: translation.text
                 onClicked: root.panel.playLine()
 
                 Picture {
                     id: mascot
 
+                    objectName: "mascot"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.round(84 * Theme.dp)
                     height: width
@@ -65,7 +66,12 @@ Item {
                 Label {
                     id: translation
 
-                    anchors { left: speaker.right; right: parent.right; margins: 12 * Theme.dp; verticalCenter: parent.verticalCenter }
+                    objectName: "translation"
+                    // All of the bubble beside the speaker, which grows by a line where the prompt needs more.
+                    anchors {
+                        left: speaker.right; right: parent.right; top: parent.top; bottom: parent.bottom
+                        margins: Theme.margin; leftMargin: 12 * Theme.dp; rightMargin: 12 * Theme.dp
+                    }
                     text: root.panel.examTitle
                 }
             }

@@ -1,6 +1,7 @@
 #include "exercises/array_exam_view.h"
 #include "support/app_test.h"
 #include "support/chip_tapping.h"
+#include "support/scene.h"
 
 namespace exercises {
 namespace {
@@ -12,9 +13,9 @@ const QString lineSound = "Asset/kana/sound/a.mp3";
 
 class Exercises : public support::AppTest {
 protected:
-    void begin(const QStringList& orderingTexts)
+    void begin(const QStringList& orderingTexts, const QString& motherLanguage = "en")
     {
-        startIn("en");
+        startIn(motherLanguage);
         QList<records::LessonLine> lines;
         for (const QString& text : orderingTexts)
             lines.append(
@@ -101,6 +102,23 @@ TEST_F(Exercises, TheLongestExerciseCanBeDoneOnTheSmallestScreen)
     EXPECT_EQ(chipsIn(learner, "answerGroup"), segments);
     learner.tap("sureBtn");
     EXPECT_EQ(counts(), "1:0");
+}
+
+TEST_F(Exercises, ThePromptIsSetAtFullSizeInABubbleThatGrowsWhereTwoLinesDoNotHoldIt)
+{
+    const QString twoLines = "早上好。我是结衣。妮娜，你是学生吗?";
+    begin({}, "cn");
+    for (const QString& prompt : {twoLines, twoLines.repeated(3)}) {
+        screen->cleanAll();
+        screen->start({{.cSub = prompt, .pSub = "あ*い*う", .mp3 = lineSound}});
+        const QQuickItem& shown = learner.find("examTitle/translation");
+        EXPECT_FALSE(support::scene::isShrunk(&shown)) << prompt;
+        EXPECT_FALSE(support::scene::isClipped(&shown)) << prompt;
+        const bool isTwoLines = prompt == twoLines;
+        EXPECT_EQ(shown.property("lineCount").toInt() == 2, isTwoLines) << prompt;
+        EXPECT_EQ(learner.find("examTitle").height() > learner.find("mascot").height(), !isTwoLines)
+            << prompt;
+    }
 }
 
 TEST_F(Exercises, LeavingTheTabKeepsTheChipsAndFinishesASlideInSilence)

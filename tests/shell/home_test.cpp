@@ -1,6 +1,7 @@
 #include "shell/home/sorvane_janpanese_view.h"
 #include "shell/notice/custom_advertise.h"
 #include "support/app_test.h"
+#include "support/scene.h"
 
 namespace shell {
 namespace {
@@ -33,6 +34,24 @@ TEST_F(Home, ListsTheChartAndTheLessonsAndKeepsTheirProgress)
     learner.scrollTo("homePageList", "storeLabel");
     learner.tap("storeLabel");
     EXPECT_THAT(device.system.opened, ElementsAre(settings.storePage));
+}
+
+TEST_F(Home, EveryTitleIsSetInOneSizeOnPhoneAndTablet)
+{
+    using namespace support::screens;
+    for (const QSize screen : {tallPhone, tablet}) {
+        device.system.about.screen = screen;
+        startIn("fr");
+        for (int index = 0; index < tiles().count(); ++index) {
+            const QString tile = QString("tile%1").arg(index);
+            learner.scrollTo("homePageList", tile);
+            const QQuickItem& title = learner.find(tile + "/tileTitle");
+            const QString where =
+                QString("%1 on %2 px").arg(title.property("text").toString()).arg(screen.width());
+            EXPECT_FALSE(support::scene::isShrunk(&title)) << where;
+            EXPECT_FALSE(support::scene::isClipped(&title)) << where;
+        }
+    }
 }
 
 TEST_F(Home, AMissingListStoresNothing)

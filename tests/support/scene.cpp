@@ -1,5 +1,6 @@
 #include "support/scene.h"
 
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QTextBlock>
@@ -136,6 +137,17 @@ bool isClipped(const QQuickItem* item)
            (item->property("truncated").toBool() ||
             item->property("contentWidth").toReal() > item->width() + tolerance ||
             item->property("contentHeight").toReal() > item->height() + tolerance);
+}
+
+bool isShrunk(const QQuickItem* item)
+{
+    // A line is as high as its font, rounded up to the pixel, and a smaller font sets lower lines.
+    const int lines = item->property("lineCount").toInt();
+    if (!isLabel(item) || lines == 0)
+        return false;
+    const qreal fullLine = std::ceil(QFontMetricsF(item->property("font").value<QFont>()).height());
+    constexpr qreal rounding = 0.5;
+    return item->property("contentHeight").toReal() / lines < fullLine - rounding;
 }
 
 QString lackingGlyphs(const QQuickItem* item)

@@ -23,6 +23,8 @@ void scrollIntoView(QQuickItem* item);
 QString textOf(const QQuickItem* item);
 /// The item's text does not fit its box.
 bool isClipped(const QQuickItem* item);
+/// The item's text is set smaller than its font, to fit its box. For lines of the font's own spacing.
+bool isShrunk(const QQuickItem* item);
 /// The characters of the item's text that its font lacks, and that another font would draw in its place.
 QString lackingGlyphs(const QQuickItem* item);
 

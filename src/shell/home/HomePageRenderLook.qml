@@ -8,6 +8,9 @@ TapArea {
     id: root
 
     required property HomePageRender panel
+    /// The title's box beneath the lesson number, which the grid gives every tile alike.
+    required property real titleWidth
+    required property real titleHeight
 
     accessibleName: `${panel.heading} ${panel.subject}`
     onClicked: panel.tap()
@@ -17,7 +20,7 @@ TapArea {
 
         x: (root.width - width) / 2
         y: Math.round(0.05 * root.height)
-        width: root.width - 2 * Math.round(0.05 * root.height)
+        width: root.titleWidth + 2 * title.x
         height: 0.9 * root.height
         radius: Theme.radius
         color: Theme.white
@@ -37,9 +40,7 @@ TapArea {
         Label {
             id: heading
 
-            x: 11 * Theme.dp
-            y: picture.y + picture.height + 4 * Theme.dp
-            width: card.width - 2 * x
+            anchors { left: title.left; right: title.right; bottom: title.top }
             height: 20 * Theme.dp
             text: root.panel.heading
             size: Theme.captionSize
@@ -48,8 +49,13 @@ TapArea {
             Accessible.ignored: true
         }
         Label {
-            anchors { left: heading.left; right: heading.right; top: heading.bottom; bottom: card.bottom }
-            anchors.bottomMargin: 4 * Theme.dp
+            id: title
+
+            objectName: "tileTitle"
+            x: 11 * Theme.dp
+            anchors { bottom: card.bottom; bottomMargin: 4 * Theme.dp }
+            width: root.titleWidth
+            height: root.titleHeight
             text: root.panel.subject
             size: Theme.smallSize
             verticalAlignment: Text.AlignTop
