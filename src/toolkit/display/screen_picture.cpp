@@ -75,7 +75,7 @@ QSGNode* ScreenPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         delete node;
         return nullptr;
     }
-    paintOnlyWhenShown(texture);
+    drawEachChangeOnce(texture);
 
     auto* live = static_cast<LiveImageNode*>(node);
     if (!live)
@@ -84,14 +84,15 @@ QSGNode* ScreenPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     return live;
 }
 
-void ScreenPicture::paintOnlyWhenShown(QSGTexture* texture)
+void ScreenPicture::drawEachChangeOnce(QSGTexture* texture)
 {
-    if (texture == m_quietened)
+    if (texture == m_quietenedTexture)
         return;
-    m_quietened = texture;
-    // A live ShaderEffectSource asks for another frame whenever its picture goes out of date, which happens
-    // while the frame that paints the change is being made: each change would be drawn twice. The frame
-    // that makes the change paints it in preprocess() below.
+    m_quietenedTexture = texture;
+    // A live ShaderEffectSource updates itself, and so asks for another frame, whenever its layer reports
+    // that the picture has gone out of date. That happens while the frame that brings the change is being
+    // made, and the image node paints the picture afresh in that very frame, so each change would be drawn
+    // twice. Every change of the screen has the window draw a frame of its own.
     disconnect(texture, SIGNAL(updateRequested()), m_source, nullptr);
 }
 

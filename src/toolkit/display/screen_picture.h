@@ -33,10 +33,10 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
-    void paintOnlyWhenShown(QSGTexture* texture);
+    void drawEachChangeOnce(QSGTexture* texture);
 
     QPointer<QQuickItem> m_source;
-    QPointer<QSGTexture> m_quietened;
+    QPointer<QSGTexture> m_quietenedTexture;
 };
 
 } // namespace toolkit
