@@ -8,10 +8,12 @@ Window {
     property alias panel: screen.panel
     readonly property real fit: Math.min(1, Stage.displayShare * Screen.desktopAvailableWidth / Stage.width,
                                          Stage.displayShare * Screen.desktopAvailableHeight / Stage.height)
-    // Each axis is scaled to the window's own length, so that the screen covers every pixel of it: the window's
-    // size is rounded to whole pixels, and a window resized by hand may have other proportions than the device.
-    readonly property real xScale: width / Stage.width
-    readonly property real yScale: height / Stage.height
+    // The screen keeps the device's proportions, centred in a window resized by hand to another shape, with the
+    // window's colour around it. The window's own size is rounded to whole pixels, so an axis that falls short
+    // of the window by less than a pixel is stretched to it, and the screen then covers every pixel.
+    readonly property real uniformScale: Math.min(width / Stage.width, height / Stage.height)
+    readonly property real xScale: width - uniformScale * Stage.width < 1 ? width / Stage.width : uniformScale
+    readonly property real yScale: height - uniformScale * Stage.height < 1 ? height / Stage.height : uniformScale
 
     width: Math.round(fit * Stage.width)
     height: Math.round(fit * Stage.height)
@@ -44,13 +46,19 @@ Window {
         }
     }
     ScreenPicture {
-        anchors.fill: parent
+        x: screen.x
+        y: screen.y
+        width: root.xScale * Stage.width
+        height: root.yScale * Stage.height
         visible: painter.isUsed
         source: painter.isUsed ? painter : null
     }
     PanelView {
         id: screen
 
+        // On whole pixels, so that the picture's pixels fall on the window's.
+        x: Math.round((root.width - root.xScale * width) / 2)
+        y: Math.round((root.height - root.yScale * height) / 2)
         width: Stage.width
         height: Stage.height
         transform: Scale { xScale: root.xScale; yScale: root.yScale }

@@ -2,7 +2,9 @@
 
 #include "support/app_test.h"
 #include "support/scene.h"
+#include "support/warnings.h"
 #include "toolkit/display/screen_picture.h"
+#include "toolkit/display/stage.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,6 +31,14 @@ protected:
     QRect placeOf(const QQuickItem* item)
     {
         return support::scene::rectOf(item).toAlignedRect() & QRect({}, window().size());
+    }
+
+    /// The window, with `colour` as its own, as it shows.
+    QImage shownOn(const QColor& colour)
+    {
+        window().setColor(colour);
+        learner.settle();
+        return learner.screenshot();
     }
 
 private:
@@ -105,20 +115,105 @@ TEST_F(ScaledScene, IsPaintedAtTheScreensOwnSizeAndShownAsAPicture)
     }));
 }
 
-// Whatever the window's size, its own colour shows nowhere: painted in two colours, it looks the same.
+/// Where the screen covers the window: the bounds of what looks the same whatever the window's own colour.
+QRect coveredPart(const QImage& one, const QImage& other)
+{
+    QRect covered;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) == other.pixel(x, y))
+                covered |= QRect(x, y, 1, 1);
+        }
+    }
+    return covered;
+}
+
+// At the window's own sizes its colour shows nowhere: painted in two colours, it looks the same.
 TEST_F(ScaledScene, TheScreenCoversEveryPixelOfTheWindow)
 {
     startIn("en");
-    const auto shownOn = [this](const QColor& colour) {
-        window().setColor(colour);
-        learner.settle();
-        return learner.screenshot();
-    };
-    for (const QSize size : {window().size(), QSize(333, 721), QSize(414, 896), QSize(520, 700)}) {
+    for (const QSize size : {window().size(), QSize(333, 721), QSize(414, 896)}) {
         window().resize(size);
         learner.settle();
         EXPECT_EQ(shownOn(Qt::magenta), shownOn(Qt::green)) << "at " << size.width() << "x" << size.height();
     }
+}
+
+// A window reshaped by hand shows the whole screen in the device's proportions, centred, and its own colour
+// around it.
+TEST_F(ScaledScene, AWindowReshapedByHandKeepsTheDevicesProportions)
+{
+    startIn("en");
+    const qreal deviceShape = toolkit::Stage::width() / toolkit::Stage::height();
+    for (const QSize size : {QSize(520, 700), QSize(300, 900), QSize(1200, 900)}) {
+        window().resize(size);
+        learner.settle();
+        const QImage onMagenta = shownOn(Qt::magenta);
+        const QRect covered = coveredPart(onMagenta, shownOn(Qt::green));
+        const std::string at = "at " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+
+        // The screen spans the window's shorter way, has the device's shape within a pixel, and sits in the
+        // middle.
+        EXPECT_TRUE(covered.width() >= size.width() - 1 || covered.height() >= size.height() - 1) << at;
+        EXPECT_NEAR(covered.width(), covered.height() * deviceShape, 1.5) << at;
+        EXPECT_NEAR(covered.left(), size.width() - 1 - covered.right(), 1.5) << at;
+        EXPECT_NEAR(covered.top(), size.height() - 1 - covered.bottom(), 1.5) << at;
+        // Beyond its edge, whose pixel it may half cover, the window shows its own colour.
+        const QRect edge = covered.adjusted(-1, -1, 1, 1);
+        for (const QPoint outside :
+             {QPoint(edge.left() - 1, size.height() / 2), QPoint(edge.right() + 1, 0),
+              QPoint(size.width() / 2, edge.top() - 1), QPoint(0, edge.bottom() + 1)}) {
+            if (onMagenta.rect().contains(outside)) {
+                EXPECT_EQ(onMagenta.pixel(outside), QColor(Qt::magenta).rgb()) << at;
+            }
+        }
+    }
+}
+
+// The picture turns off its source's own requests for frames, which only a ShaderEffectSource is known to
+// make; anything else it refuses, and so it says.
+TEST_F(ScaledScene, APictureShowsAShaderEffectSourceOnly)
+{
+    startIn("en");
+    const support::ExpectedWarning refused(
+        "ScreenPicture shows a ShaderEffectSource only, not a QQuickImage");
+    add(R"(
+        import Sorvane.Toolkit
+
+        Item {
+            Image { id: image; width: 50; height: 50 }
+            ScreenPicture { y: 50; width: 50; height: 50; source: image }
+        })");
+    learner.settle();
+}
+
+// A picture that finds no such request to turn off, as another Qt may make it otherwise, says so: each change
+// would then be drawn twice, and nothing else would show it. The second of two pictures of one source finds
+// the request gone.
+TEST_F(ScaledScene, APictureThatFindsNoRequestToTurnOffSaysSo)
+{
+    startIn("en");
+    const support::ExpectedWarning twice("found no request for a frame of its own to turn off");
+    add(R"(
+        import Sorvane.Toolkit
+
+        Item {
+            width: 100
+            height: 100
+
+            Rectangle { id: shape; width: 50; height: 50; color: "orange" }
+            ShaderEffectSource {
+                id: painter
+                width: 0
+                height: 0
+                sourceItem: shape
+                hideSource: true
+                textureMirroring: ShaderEffectSource.NoMirroring
+            }
+            ScreenPicture { y: 50; width: 50; height: 50; source: painter }
+            ScreenPicture { x: 50; y: 50; width: 50; height: 50; source: painter }
+        })");
+    learner.screenshot();
 }
 
 // The check that every screen of the tour passes: no picture painted upside down.

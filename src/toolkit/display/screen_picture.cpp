@@ -59,6 +59,11 @@ ScreenPicture::ScreenPicture(QQuickItem* parent)
 
 void ScreenPicture::setSource(QQuickItem* source)
 {
+    if (source && !source->inherits("QQuickShaderEffectSource")) {
+        qWarning("ScreenPicture shows a ShaderEffectSource only, not a %s",
+                 source->metaObject()->className());
+        source = nullptr;
+    }
     if (source == m_source)
         return;
     m_source = source;
@@ -93,7 +98,12 @@ void ScreenPicture::drawEachChangeOnce(QSGTexture* texture)
     // that the picture has gone out of date. That happens while the frame that brings the change is being
     // made, and the image node paints the picture afresh in that very frame, so each change would be drawn
     // twice. Every change of the screen has the window draw a frame of its own.
-    disconnect(texture, SIGNAL(updateRequested()), m_source, nullptr);
+    // Should another Qt connect the two otherwise, nothing would look wrong, yet each change would cost two
+    // frames: so that does not pass unseen.
+    if (!disconnect(texture, SIGNAL(updateRequested()), m_source, nullptr))
+        qWarning(
+            "ScreenPicture found no request for a frame of its own to turn off: each change of the screen "
+            "is drawn twice");
 }
 
 } // namespace toolkit

@@ -8,8 +8,8 @@ class QSGTexture;
 
 namespace toolkit {
 
-/// Shows the picture that a texture provider paints of another item, such as a ShaderEffectSource of the
-/// screen, as it stands after each frame's painting, and upright.
+/// Shows the picture that a ShaderEffectSource paints of another item, such as the screen, as it stands after
+/// each frame's painting, and upright.
 ///
 /// In software, Qt shows a ShaderEffectSource's picture through a copy that it refreshes only when the item
 /// itself is updated again, so the last change before the scene rests, such as pictures that have just been
@@ -18,7 +18,8 @@ namespace toolkit {
 class ScreenPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    /// An item that provides a texture, painted without mirroring.
+    /// A ShaderEffectSource, painted without mirroring; any other item is refused with a warning. It alone is
+    /// known to ask for a frame of its own on each change, which this picture turns off.
     Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)
 public:
     explicit ScreenPicture(QQuickItem* parent = nullptr);
