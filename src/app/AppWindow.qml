@@ -9,11 +9,14 @@ Window {
     readonly property real fit: Math.min(1, Stage.displayShare * Screen.desktopAvailableWidth / Stage.width,
                                          Stage.displayShare * Screen.desktopAvailableHeight / Stage.height)
     // The screen keeps the device's proportions, centred in a window resized by hand to another shape, with the
-    // window's colour around it. The window's own size is rounded to whole pixels, so an axis that falls short
-    // of the window by less than a pixel is stretched to it, and the screen then covers every pixel.
+    // window's colour around it. The window's own size is the device's rounded to whole pixels, which can leave
+    // either axis up to half a pixel off: there each axis is stretched to the window, so that the screen covers
+    // every pixel.
     readonly property real uniformScale: Math.min(width / Stage.width, height / Stage.height)
-    readonly property real xScale: width - uniformScale * Stage.width < 1 ? width / Stage.width : uniformScale
-    readonly property real yScale: height - uniformScale * Stage.height < 1 ? height / Stage.height : uniformScale
+    readonly property bool hasOwnShape: Math.max((width - 0.5) / Stage.width, (height - 0.5) / Stage.height)
+                                        <= Math.min((width + 0.5) / Stage.width, (height + 0.5) / Stage.height)
+    readonly property real xScale: hasOwnShape ? width / Stage.width : uniformScale
+    readonly property real yScale: hasOwnShape ? height / Stage.height : uniformScale
 
     width: Math.round(fit * Stage.width)
     height: Math.round(fit * Stage.height)

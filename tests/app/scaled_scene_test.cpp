@@ -128,11 +128,15 @@ QRect coveredPart(const QImage& one, const QImage& other)
     return covered;
 }
 
-// At the window's own sizes its colour shows nowhere: painted in two colours, it looks the same.
+// At the window's own sizes its colour shows nowhere: painted in two colours, it looks the same. Those are
+// the device's, scaled to fit a display and rounded to whole pixels, which leaves either axis up to half a
+// pixel off.
 TEST_F(ScaledScene, TheScreenCoversEveryPixelOfTheWindow)
 {
     startIn("en");
-    for (const QSize size : {window().size(), QSize(333, 721), QSize(414, 896)}) {
+    const QSizeF device(toolkit::Stage::width(), toolkit::Stage::height());
+    for (const qreal fit : {0.75, 0.7886, 0.6, 0.6523, 0.8, 0.8472, 0.9, 0.9537, 1.0}) {
+        const QSize size = (device * fit).toSize();
         window().resize(size);
         learner.settle();
         EXPECT_EQ(shownOn(Qt::magenta), shownOn(Qt::green)) << "at " << size.width() << "x" << size.height();
