@@ -1,8 +1,11 @@
 #include "exams/engine/exam_as.h"
 #include "kana_chart/chart_test.h"
 #include "kana_chart/flow/control_data.h"
+#include "kana_chart/screen/progress_group.h"
 #include "support/examinee.h"
 #include "support/match_game.h"
+#include "support/scene.h"
+#include "toolkit/display/stage.h"
 
 namespace kana_chart {
 namespace {
@@ -78,6 +81,32 @@ TEST_F(Activities, TheOverlayShowsOnlyWhileAFileIsNew)
     EXPECT_TRUE(learner.sees("cover"));
     learner.wait(1s);
     EXPECT_FALSE(learner.sees("cover"));
+}
+
+TEST_F(Activities, TheOverlaysSayingSpansTheScreenWithinItsMarginsJustBelowItsTitle)
+{
+    using namespace support::screens;
+    for (const QSize screen : {smallPhone, tallPhone, tablet}) {
+        for (const char* language : {"en", "idn", "vi"}) {
+            SCOPED_TRACE(QString("%1 on %2 px").arg(language).arg(screen.width()).toStdString());
+            device.system.about.screen = screen;
+            startIn(language);
+            show<ProgressGroup>().show();
+            learner.wait(400ms);
+            const QQuickItem& saying = learner.find("loading/cnSub");
+            const QRectF box = support::scene::rectOf(&saying);
+            const QRectF title = support::scene::rectOf(&learner.find("loading/frSub"));
+            const qreal dp = toolkit::Stage::dp();
+            const qreal margin = 16 * dp;
+            // The column is centred on whole pixels.
+            constexpr qreal pixel = 1;
+            EXPECT_EQ(saying.property("lineCount").toInt(), 1);
+            EXPECT_FALSE(support::scene::isShrunk(&saying));
+            EXPECT_NEAR(box.left(), margin, pixel);
+            EXPECT_NEAR(box.right(), screen.width() - margin, pixel);
+            EXPECT_NEAR(box.top() - title.bottom(), 8 * dp, pixel);
+        }
+    }
 }
 
 TEST_F(Activities, AnOpeningThatIsGivenUpChangesNothing)

@@ -3,6 +3,9 @@
 #include "support/app_test.h"
 #include "support/scene.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
+
 namespace shell {
 namespace {
 
@@ -36,21 +39,57 @@ TEST_F(Home, ListsTheChartAndTheLessonsAndKeepsTheirProgress)
     EXPECT_THAT(device.system.opened, ElementsAre(settings.storePage));
 }
 
-TEST_F(Home, EveryTitleIsSetInOneSizeOnPhoneAndTablet)
+/// The lines that a tile's title takes when it is set at its full size in its box's width.
+int linesAtFullSize(const QQuickItem& title)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setUseDesignMetrics(true);
+    QTextLayout layout(title.property("text").toString(), title.property("font").value<QFont>());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines)
+        line.setLineWidth(title.width());
+    layout.endLayout();
+    return lines;
+}
+
+TEST_F(Home, EveryTileHoldsTheLongestTitleUpToTwoLinesAndALongerOneShrinksIntoThem)
 {
     using namespace support::screens;
-    for (const QSize screen : {tallPhone, tablet}) {
+    // The lines of every title's box: the longest title's at full size, up to two.
+    const struct {
+        const char* language;
+        QSize screen;
+        int boxLines;
+        bool someTitleShrinks;
+    } cases[] = {
+        {"cn", tallPhone, 1, false}, {"cn", tablet, 1, false}, {"fr", tallPhone, 2, false},
+        {"fr", tablet, 2, true},     {"idn", tablet, 2, true},
+    };
+    for (const auto& [language, screen, boxLines, someTitleShrinks] : cases) {
+        SCOPED_TRACE(QString("%1 on %2 px").arg(language).arg(screen.width()).toStdString());
         device.system.about.screen = screen;
-        startIn("fr");
+        startIn(language);
+        int mostLines = 0;
+        bool shrinks = false;
         for (int index = 0; index < tiles().count(); ++index) {
             const QString tile = QString("tile%1").arg(index);
             learner.scrollTo("homePageList", tile);
             const QQuickItem& title = learner.find(tile + "/tileTitle");
-            const QString where =
-                QString("%1 on %2 px").arg(title.property("text").toString()).arg(screen.width());
-            EXPECT_FALSE(support::scene::isShrunk(&title)) << where;
-            EXPECT_FALSE(support::scene::isClipped(&title)) << where;
+            const int lines = linesAtFullSize(title);
+            const qreal fullLine = std::ceil(QFontMetricsF(title.property("font").value<QFont>()).height());
+            SCOPED_TRACE(title.property("text").toString().toStdString());
+            mostLines = std::max(mostLines, lines);
+            shrinks = shrinks || lines > 2;
+            EXPECT_DOUBLE_EQ(title.height(), boxLines * fullLine);
+            EXPECT_EQ(title.property("lineCount").toInt(), std::min(lines, 2));
+            EXPECT_EQ(support::scene::isShrunk(&title), lines > 2);
+            EXPECT_FALSE(support::scene::isClipped(&title));
         }
+        EXPECT_EQ(std::min(mostLines, 2), boxLines);
+        EXPECT_EQ(shrinks, someTitleShrinks);
     }
 }
 

@@ -11,14 +11,16 @@ Scrim {
     objectName: "loading"
     color: Theme.white
 
+    // The texts have the screen's width within its margins; the picture is narrower.
     Column {
         anchors.centerIn: parent
-        width: Math.min(root.width - 4 * Theme.margin, 340 * Theme.dp)
+        width: root.width - 2 * Theme.margin
         spacing: Theme.gap
         opacity: root.panel.contentAlpha
 
         Picture {
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(root.width - 4 * Theme.margin, 340 * Theme.dp)
             height: 0.62 * width
             path: "Asset/HomeAsset/journey.png"
             asynchronous: true

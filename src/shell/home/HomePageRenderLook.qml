@@ -48,7 +48,7 @@ TapArea {
             bold: true
             Accessible.ignored: true
         }
-        Label {
+        TileTitle {
             id: title
 
             objectName: "tileTitle"
@@ -57,9 +57,7 @@ TapArea {
             width: root.titleWidth
             height: root.titleHeight
             text: root.panel.subject
-            size: Theme.smallSize
             verticalAlignment: Text.AlignTop
-            bold: true
             Accessible.ignored: true
         }
         Rectangle {

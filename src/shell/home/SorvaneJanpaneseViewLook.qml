@@ -11,10 +11,16 @@ Scrim {
 
     color: Theme.sky
 
+    // The title's look, whose lines at full size set the height of the title's box.
+    TileTitle {
+        id: titleLook
+
+        visible: false
+    }
     FontMetrics {
         id: titleLine
 
-        font { family: Theme.boldFamily; pixelSize: Theme.smallSize }
+        font: titleLook.font
     }
     // Every title as a tile sets it, at full size.
     Item {
@@ -25,13 +31,11 @@ Scrim {
         Repeater {
             model: root.panel.homePageList
 
-            Label {
+            TileTitle {
                 required property HomePageRender panel
 
                 width: tiles.titleWidth
                 text: panel.subject
-                size: Theme.smallSize
-                bold: true
             }
         }
     }
@@ -42,9 +46,10 @@ Scrim {
         readonly property int columns: Config.isPad ? 3 : 2
         // On a card that leaves a twentieth of the tile on either side, 11 dp inside it.
         readonly property real titleWidth: cellWidth - 2 * Math.round(0.05 * cellWidth) - 22 * Theme.dp
-        // Room for the longest title at full size, and for two lines at least, so that every tile sets its
-        // title in one size.
-        readonly property real titleHeight: Math.max(titleMeasures.childrenRect.height, 2 * Math.ceil(titleLine.height))
+        // Room for the longest title at full size, up to the title's most lines, so that every title that fits
+        // them is set in one size and no tile keeps a line that no title fills.
+        readonly property real titleHeight: Math.min(titleMeasures.childrenRect.height,
+                                                     titleLook.lines * Math.ceil(titleLine.height))
 
         objectName: "homePageList"
         anchors { fill: parent; topMargin: topBar.height; leftMargin: Theme.gap / 2; rightMargin: Theme.gap / 2 }
