@@ -31,9 +31,7 @@ TEST(HangCheck, HearsFromARunningProgramAndNotFromAStoppedOne)
     support::Desktop desktop;
     const support::LocalServer server(support::serverFolder());
     support::RealApp app(server);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-    app.launch("zh_CN", {}, environment);
+    app.launch("zh_CN");
     std::optional<support::Desktop::Window> window;
     const auto isShown = [&] {
         window = desktop.windowOf(app.process().processId());

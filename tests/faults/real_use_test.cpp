@@ -1,6 +1,6 @@
-// The real program in the hands of chance on a real display: tapped, dragged, sent back, left waiting and
-// killed at random, then started again on the same data folder, in every language, on every kind of screen
-// and on displays that the screen fits and that it does not.
+// The real program in the hands of chance on a real display: tapped, dragged, sent back, left waiting, ended
+// through its exit dialog and killed at random, then started again on the same data folder, in every
+// language, on every kind of screen and on displays that the screen fits and that it does not.
 
 #include "faults/fault_test.h"
 #include "faults/kept_store.h"
@@ -10,7 +10,10 @@
 #include "support/real_app.h"
 #include "support/screen_reader.h"
 #include "support/sound_room.h"
+#include "toolkit/data/xml.h"
+#include "toolkit/display/texts.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <httplib.h>
@@ -47,9 +50,42 @@ constexpr auto answeringPatience = 20s;
 /// starts.
 constexpr int actionsPerStart = 80;
 constexpr int startsPerInstallation = 10;
+/// On average, a learner who hears the screen read ends the app through its exit dialog after so many
+/// actions.
+constexpr int actionsPerQuit = 40;
+/// Going back from the farthest screen reaches the home list's exit dialog within so many presses.
+constexpr int backsToTheExitDialog = 8;
+constexpr auto backPause = 600ms;
+/// Within this time of its exit dialog's confirm, the program has ended, its leak check included.
+constexpr auto endingPatience = 30s;
 
 /// What a report of either sanitizer, or a warning of a look, says.
 const QStringList faultMarks{"Sanitizer", "runtime error:", "qrc:/"};
+
+/// The names of the exit dialog's question and of its confirm, as patterns that match either exactly in any
+/// mother language: the learner may have chosen another one in the side menu.
+struct ExitDialog {
+    QString question;
+    QString confirm;
+};
+
+const ExitDialog& exitDialog()
+{
+    static const ExitDialog dialog = [] {
+        const auto document =
+            toolkit::XmlDocument::parse(support::readFile(support::packageFolder() + "/language.xml"));
+        const auto exactlyOneOf = [&](const QString& key) {
+            QStringList texts;
+            for (const Language& language : languages) {
+                const QString text = toolkit::Texts(document->root().child(language.code)).text(key);
+                texts.append(QRegularExpression::escape(text));
+            }
+            return "^(" + texts.join('|') + ")$";
+        };
+        return ExitDialog{exactlyOneOf("exit.one"), exactlyOneOf("exit.three")};
+    }();
+    return dialog;
+}
 
 /// The seed of this run's chance: given, or new. It is told, so that the same choices can be made again.
 unsigned seedOfThisRun()
@@ -77,11 +113,12 @@ protected:
     {
         if (app)
             app->kill();
-        std::printf("%d starts, %d actions, %d kills, %d ends by itself; %d starts with a sound server; "
+        std::printf("%d starts, %d actions, %d kills, %d ends by itself, %d of them through the exit dialog; "
+                    "%d starts with a sound server; "
                     "scene unscaled in %d starts and %d actions, scaled in %d and %d, scaled on pixels that "
                     "the system scales in %d and %d; longest silence seen %lld ms; languages %s; screens %s; "
                     "displays %s\n",
-                    starts, actions, kills, endsByItself, startsWithSound, startsOn[Scene::unscaled],
+                    starts, actions, kills, endsByItself, quits, startsWithSound, startsOn[Scene::unscaled],
                     actionsOn[Scene::unscaled], startsOn[Scene::scaled], actionsOn[Scene::scaled],
                     startsOn[Scene::scaledOnScaledPixels], actionsOn[Scene::scaledOnScaledPixels],
                     static_cast<long long>(longestSilence.count()),
@@ -134,10 +171,6 @@ protected:
         isRead = below(2) == 0;
         if (!isRead)
             environment.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-        // Qt Quick leaves its picture cache behind at exit, even in a window of one picture. Memory errors
-        // are still reported.
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-
         noticesAsked = 0;
         const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
         app->launch(language.locale, {"--screen", size}, environment);
@@ -192,6 +225,8 @@ protected:
         const int roll = below(100);
         if (below(actionsPerStart) == 0)
             cut();
+        else if (isRead && below(actionsPerQuit) == 0)
+            quitThroughTheExitDialog();
         else if (roll < 70)
             desktop->click(somewhere());
         else if (roll < 82)
@@ -219,6 +254,32 @@ protected:
         ++kills;
         const int signal = app->process().exitCode();
         expectAWholeEnd(signal == SIGKILL ? QString() : QString("died of signal %1").arg(signal));
+    }
+
+    /// Goes back until the app asks whether to end, and ends it there. The program must then end soon, and
+    /// whole: with exit code 0, and with nothing said by either sanitizer, its leak check included.
+    void quitThroughTheExitDialog()
+    {
+        for (int presses = 0; presses < backsToTheExitDialog && isUp && !reader.reads(exitDialog().question);
+             ++presses) {
+            desktop->pressKey("Escape");
+            QTest::qWait(int(std::chrono::milliseconds(backPause).count()));
+            expectNoCrash();
+        }
+        const std::optional<QPoint> confirm = placeOf(exitDialog().confirm);
+        if (!isUp || !confirm)
+            return;
+        desktop->click(*confirm);
+        const bool hasEnded = QTest::qWaitFor([&] { return app->process().state() == QProcess::NotRunning; },
+                                              int(std::chrono::milliseconds(endingPatience).count()));
+        // A dialog that still asks was not reached by the click: something else came over it in between.
+        if (!hasEnded && reader.reads(exitDialog().confirm))
+            return;
+        EXPECT_TRUE(hasEnded) << "the program was still running " << endingPatience.count()
+                              << " s after the confirm of its exit dialog, after action " << actions << ":\n"
+                              << log().toStdString();
+        quits += hasEnded;
+        expectNoCrash();
     }
 
     /// A program that ended by itself did so through its exit dialog or its agreement.
@@ -266,6 +327,29 @@ protected:
     }
 
 private:
+    /// Where the topmost control whose name matches `pattern` shows, once it stands still.
+    std::optional<QPoint> placeOf(const QString& pattern)
+    {
+        constexpr int glances = 10;
+        constexpr int glanceMilliseconds = 100;
+        const QRegularExpression name(pattern);
+        std::optional<QRect> before;
+        for (int glance = 0; glance < glances; ++glance) {
+            const QList<support::ScreenReader::Control> controls = reader.controls();
+            const auto topmost = std::find_if(controls.rbegin(), controls.rend(), [&](const auto& control) {
+                return control.name.contains(name);
+            });
+            const std::optional<QRect> now =
+                topmost == controls.rend() ? std::nullopt : std::optional(topmost->place);
+            // The reader speaks of points.
+            if (now && now == before && window.contains(now->center() * display.pixelsAPoint))
+                return now->center() * display.pixelsAPoint;
+            before = now;
+            QTest::qWait(glanceMilliseconds);
+        }
+        return std::nullopt;
+    }
+
     QPoint somewhere()
     {
         if (isRead && below(10) > 0) {
@@ -334,7 +418,7 @@ protected:
     bool isRead = false;
     int startsHere = 0;
 
-    int starts = 0, actions = 0, kills = 0, endsByItself = 0, startsWithSound = 0;
+    int starts = 0, actions = 0, kills = 0, endsByItself = 0, quits = 0, startsWithSound = 0;
     std::map<Scene, int> startsOn, actionsOn;
     std::chrono::milliseconds longestSilence{};
     QSet<QString> seenLanguages, seenScreens, seenDisplays;
