@@ -2,9 +2,13 @@
 
 #include "app/look_compiler.h"
 #include "app/wiring.h"
+#include "kana_chart/screen/kana_view.h"
 #include "platform/setup_error.h"
+#include "shell/home/sorvane_janpanese_view.h"
 #include "shell/startup/splash_screen_image_source_png.h"
+#include "shell/view_names.h"
 #include "toolkit/display/icon_provider.h"
+#include "toolkit/panels/panel_view.h"
 
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
@@ -25,6 +29,13 @@ namespace app {
 namespace {
 /// By then the first view has been drawn.
 constexpr platform::Duration firstViewTime{400};
+
+QString lookOfView(const QString& view)
+{
+    return toolkit::PanelView::lookPathOf(view == shell::views::kanaChart
+                                              ? &kana_chart::KanaView::staticMetaObject
+                                              : &shell::SorvaneJanpaneseView::staticMetaObject);
+}
 } // namespace
 
 Application::Application(platform::Device device, platform::Settings settings)
@@ -46,6 +57,9 @@ void Application::launch()
     connect(m_window.get(), &QQuickWindow::frameSwapped, &m_root, &shell::SorvaneJanpanese::start,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->show();
+    // The loader thread compiles the first view's look, and the looks that it holds, while the start picture
+    // is drawn and the application data is made. Otherwise the first view would wait for them.
+    compileLookAhead(m_engine, lookOfView(m_root.likelyFirstView()));
     QTimer::singleShot(firstViewTime, &m_engine, [this] { compileLooksAhead(m_engine); });
 }
 

@@ -34,4 +34,9 @@ void compileLooksAhead(QQmlEngine& engine)
     compileInTurn(engine, paths);
 }
 
+void compileLookAhead(QQmlEngine& engine, const QString& path)
+{
+    compileInTurn(engine, {path});
+}
+
 } // namespace app

@@ -1,6 +1,7 @@
 #include "shell/startup/app_data.h"
 #include "shell/startup/mother_language.h"
 #include "shell/startup/splash_screen_image_source_png.h"
+#include "shell/view_names.h"
 #include "support/app_test.h"
 
 namespace shell {
@@ -76,6 +77,30 @@ TEST_F(StartUp, LaterStartsFindTheLanguageTheTextsAndTheLaunchCount)
     device.system.about.appVersion = "1.1.0";
     restart();
     EXPECT_THAT(device.files.pathsRead, testing::IsSupersetOf({"language.xml", "XML/navigator.xml"}));
+}
+
+TEST_F(StartUp, TheFirstViewIsKnownBeforeTheStartRuns)
+{
+    const struct {
+        QString stored, deviceLanguage, view;
+    } cases[] = {
+        {"", "zh-CN", views::home},
+        {"", "vi", views::kanaChart},
+        {"ko", "vi", views::home},
+        {"jp", "zh-CN", views::kanaChart},
+    };
+    for (const auto& [stored, deviceLanguage, view] : cases) {
+        end();
+        device.storeFile.entries.remove("localLangue");
+        if (!stored.isEmpty())
+            keep("localLangue", stored);
+        device.system.about.language = deviceLanguage;
+        device.system.about.preferredLanguages = {deviceLanguage};
+        start();
+        const QString shown = QString(navigator().activeView()->metaObject()->className()).section("::", -1);
+        EXPECT_EQ(shown, view) << qPrintable(stored + deviceLanguage);
+        EXPECT_EQ(root().likelyFirstView(), view) << qPrintable(stored + deviceLanguage);
+    }
 }
 
 TEST_F(StartUp, UnreadableTextsAreTriedAgainAndAnUnknownCodeReadsEnglish)

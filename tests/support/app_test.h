@@ -42,7 +42,8 @@ protected:
         return toolkit::Store(device.store()).read<T>(key);
     }
 
-    toolkit::Navigator& navigator() { return *m_application->root().navigator(); }
+    shell::SorvaneJanpanese& root() { return m_application->root(); }
+    toolkit::Navigator& navigator() { return *root().navigator(); }
     QQuickWindow& window() { return m_application->window(); }
     /// The device's screen, which the window shows, scaled down where the display is too small for it.
     QQuickItem& screen();

@@ -37,6 +37,7 @@ SorvaneJanpanese::SorvaneJanpanese()
     if (language.isEmpty())
         language = motherLanguageOf(toolkit::device().system.facts());
     toolkit::Stage::getInstance().embedGlyphFormsOf(language);
+    m_likelyFirstView = isKanaOnlyLanguage(language) ? views::kanaChart : views::home;
 }
 
 void SorvaneJanpanese::start()

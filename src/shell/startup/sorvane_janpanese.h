@@ -20,6 +20,8 @@ public:
 
     /// Makes the settings ready and shows the first view.
     void start();
+    /// The view that start() shows first, as far as the store and the device tell before it.
+    QString likelyFirstView() const { return m_likelyFirstView; }
     /// A key that no text field took.
     void keyDown(Qt::Key key);
 
@@ -32,6 +34,7 @@ private:
     toolkit::Navigator m_navigator{this};
     Panel m_splash{this};
     Toast m_toast{this};
+    QString m_likelyFirstView;
 };
 
 } // namespace shell

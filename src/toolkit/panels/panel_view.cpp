@@ -19,21 +19,27 @@ QString lookPath(const QString& className)
 /// The look of the class or of its nearest base that has one. The engine keeps it compiled.
 QQmlComponent* lookOf(const QMetaObject* type, QQmlEngine* engine)
 {
-    for (; type; type = type->superClass()) {
-        const QString path = lookPath(type->className());
-        if (!QFile::exists(path))
-            continue;
-        auto* look = engine->findChild<QQmlComponent*>(path, Qt::FindDirectChildrenOnly);
-        if (!look) {
-            look = new QQmlComponent(engine, QUrl("qrc" + path), engine);
-            look->setObjectName(path);
-        }
-        return look;
+    const QString path = PanelView::lookPathOf(type);
+    if (path.isEmpty())
+        return nullptr;
+    auto* look = engine->findChild<QQmlComponent*>(path, Qt::FindDirectChildrenOnly);
+    if (!look) {
+        look = new QQmlComponent(engine, QUrl("qrc" + path), engine);
+        look->setObjectName(path);
     }
-    return nullptr;
+    return look;
 }
 
 } // namespace
+
+QString PanelView::lookPathOf(const QMetaObject* type)
+{
+    for (; type; type = type->superClass()) {
+        if (QString path = lookPath(type->className()); QFile::exists(path))
+            return path;
+    }
+    return {};
+}
 
 void PanelView::setPanel(Panel* panel)
 {

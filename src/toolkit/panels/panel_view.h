@@ -17,6 +17,10 @@ public:
     Panel* panel() const { return m_panel; }
     void setPanel(Panel* panel);
 
+    /// The resource path of the look that a panel of `type` is shown in: its own or its nearest base's. Empty
+    /// if there is none.
+    static QString lookPathOf(const QMetaObject* type);
+
 signals:
     void panelChanged();
 
