@@ -4,6 +4,7 @@
 #include "platform/qt/desktop_device.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/renderer.h"
+#include "platform/qt/script_engine.h"
 #include "platform/setup_error.h"
 
 #include <QGuiApplication>
@@ -70,6 +71,7 @@ platform::DesktopOptions desktopOptions(const app::CommandLine& commandLine)
 int run(int argc, char** argv)
 {
     platform::tuneAllocator();
+    platform::interpretBindings();
     describeApplication();
     const auto commandLine = app::CommandLine::parse(QStringList(argv, argv + argc));
     if (commandLine.wantsHelp) {

@@ -22,22 +22,13 @@ Scrim {
 
         font: titleLook.font
     }
-    // Every title as a tile sets it, at full size.
-    Item {
-        id: titleMeasures
+    // Of every title as a tile sets it at full size, the tallest.
+    TileTitle {
+        id: tallestTitle
 
         visible: false
-
-        Repeater {
-            model: root.panel.homePageList
-
-            TileTitle {
-                required property HomePageRender panel
-
-                width: tiles.titleWidth
-                text: panel.subject
-            }
-        }
+        width: tiles.titleWidth
+        text: Stage.tallestText(root.panel.subjects, titleLook.font, width)
     }
 
     GridView {
@@ -48,7 +39,7 @@ Scrim {
         readonly property real titleWidth: cellWidth - 2 * Math.round(0.05 * cellWidth) - 22 * Theme.dp
         // Room for the longest title at full size, up to the title's most lines, so that every title that fits
         // them is set in one size and no tile keeps a line that no title fills.
-        readonly property real titleHeight: Math.min(titleMeasures.childrenRect.height,
+        readonly property real titleHeight: Math.min(tallestTitle.height,
                                                      titleLook.lines * Math.ceil(titleLine.height))
 
         objectName: "homePageList"

@@ -49,10 +49,19 @@ void SorvaneJanpaneseView::openStorePage()
     toolkit::device().system.openExternally(toolkit::settings().storePage);
 }
 
+QStringList SorvaneJanpaneseView::subjects() const
+{
+    QStringList subjects;
+    for (const HomePageRender* tile : m_homePageList.items())
+        subjects.append(tile->subject());
+    return subjects;
+}
+
 void SorvaneJanpaneseView::loadList()
 {
     m_listRead.cancel();
     m_homePageList.clear();
+    emit subjectsChanged();
 
     const QString key = APPData::versionNum + Config::localLanguage + "Ac";
     if (const auto stored = Config::per().read<toolkit::Ref<HomeList>>(key))
@@ -73,6 +82,7 @@ void SorvaneJanpaneseView::showList(const HomeList& ac)
 {
     for (const auto& item : ac)
         m_homePageList.add(item);
+    emit subjectsChanged();
 }
 
 void SorvaneJanpaneseView::offerLanguagesOnce()

@@ -17,6 +17,8 @@ class SorvaneJanpaneseView : public toolkit::View {
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(toolkit::Panel* topBar READ topBar CONSTANT)
     Q_PROPERTY(toolkit::ListModel* homePageList READ homePageList CONSTANT)
+    /// The lessons' titles, in the list's order.
+    Q_PROPERTY(QStringList subjects READ subjects NOTIFY subjectsChanged)
     Q_PROPERTY(toolkit::Panel* slideBar READ slideBar CONSTANT)
     Q_PROPERTY(toolkit::Panel* privateGroup READ privateGroup CONSTANT)
     Q_PROPERTY(toolkit::Panel* updateGroup READ updateGroup CONSTANT)
@@ -30,10 +32,14 @@ public:
 
     TopNavigatorGroup* topBar() { return &m_topBar; }
     toolkit::PanelList<HomePageRender>* homePageList() { return &m_homePageList; }
+    QStringList subjects() const;
     SlideBar* slideBar() { return &m_slideBar; }
     PrivateGroup* privateGroup() { return &m_privateGroup; }
     UpdateGroup* updateGroup() { return &m_updateGroup; }
     ExitGroup* exitGroup() { return &m_exitGroup; }
+
+signals:
+    void subjectsChanged();
 
 private:
     void loadList();

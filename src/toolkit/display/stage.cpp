@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QSet>
+#include <QTextLayout>
 
 namespace toolkit {
 namespace {
@@ -34,6 +35,25 @@ QString familySuffixOf(const QString& languageCode)
         return {};
     embedFonts('-' + languageCode);
     return ' ' + languageCode;
+}
+
+/// The height of `text` as a label sets it at full size: wrapped at word boundaries into `width`, with the
+/// design metrics that Qt Quick lays text out in.
+qreal wrappedHeight(const QString& text, const QFont& font, qreal width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setUseDesignMetrics(true);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
 }
 
 } // namespace
@@ -93,6 +113,19 @@ qreal Stage::textWidth(const QString& text, const QString& family, int pixelSize
     QFont font(family);
     font.setPixelSize(pixelSize);
     return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+QString Stage::tallestText(const QStringList& texts, const QFont& font, qreal width) const
+{
+    QString tallest;
+    qreal mostHeight = -1;
+    for (const QString& text : texts) {
+        if (const qreal height = wrappedHeight(text, font, width); height > mostHeight) {
+            mostHeight = height;
+            tallest = text;
+        }
+    }
+    return tallest;
 }
 
 QUrl Stage::url(const QString& path) const

@@ -48,6 +48,9 @@ public:
 
     /// How wide a label draws `text`.
     static qreal textWidth(const QString& text, const QString& family, int pixelSize);
+    /// Of `texts`, the one that a label in `font` sets tallest when it wraps it into `width`; the first of
+    /// those that tie.
+    Q_INVOKABLE QString tallestText(const QStringList& texts, const QFont& font, qreal width) const;
 
     /// The address of a packaged or stored file, for an Image.
     Q_INVOKABLE QUrl url(const QString& path) const;
