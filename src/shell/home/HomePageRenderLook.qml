@@ -84,11 +84,17 @@ TapArea {
                     size: 17 * Theme.dp
                     color: Theme.inkSoft
                 }
-                Spinner {
-                    objectName: "playState"
+                // Made only while the lesson downloads, rather than hidden on every tile.
+                Lazy {
                     anchors.centerIn: parent
-                    visible: root.panel.playState
-                    size: 20 * Theme.dp
+                    width: Math.round(20 * Theme.dp)
+                    height: width
+                    active: root.panel.playState
+
+                    Spinner {
+                        objectName: "playState"
+                        size: 20 * Theme.dp
+                    }
                 }
             }
         }
