@@ -103,6 +103,21 @@ TEST_F(StartUp, TheFirstViewIsKnownBeforeTheStartRuns)
     }
 }
 
+TEST_F(StartUp, TheNoticeAndTheProbeWaitUntilTheFirstViewIsDrawn)
+{
+    const platform::Duration started = device.clock.elapsed();
+    start();
+    const support::FakeHttp& http = device.http;
+    ASSERT_EQ(http.sentAt.size(), http.requests.size());
+    for (qsizetype index = 0; index < http.requests.size(); ++index)
+        EXPECT_GE(http.sentAt[index] - started, toolkit::Navigator::firstViewTime) << http.requests[index].url;
+    const auto wasSent = [&](const QString& address) {
+        return std::ranges::any_of(http.requests, [&](const auto& request) { return request.url == address; });
+    };
+    EXPECT_TRUE(wasSent(Config::getMessageXml()));
+    EXPECT_TRUE(wasSent(settings.probeAddress));
+}
+
 TEST_F(StartUp, UnreadableTextsAreTriedAgainAndAnUnknownCodeReadsEnglish)
 {
     device.files.replace("language.xml", "<language-APP><cn>");
