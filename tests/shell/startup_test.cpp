@@ -8,6 +8,8 @@ namespace shell {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 TEST(MotherLanguage, FollowsTheDevice)
@@ -76,7 +78,7 @@ TEST_F(StartUp, LaterStartsFindTheLanguageTheTextsAndTheLaunchCount)
 
     device.system.about.appVersion = "1.1.0";
     restart();
-    EXPECT_THAT(device.files.pathsRead, testing::IsSupersetOf({"language.xml", "XML/navigator.xml"}));
+    EXPECT_THAT(device.files.pathsRead, IsSupersetOf({"language.xml", "XML/navigator.xml"}));
 }
 
 TEST_F(StartUp, TheFirstViewIsKnownBeforeTheStartRuns)
@@ -103,19 +105,29 @@ TEST_F(StartUp, TheFirstViewIsKnownBeforeTheStartRuns)
     }
 }
 
-TEST_F(StartUp, TheNoticeAndTheProbeWaitUntilTheFirstViewIsDrawn)
+TEST_F(StartUp, TheNetworkAndTheLaunchCountsSaveWaitUntilTheFirstViewIsDrawn)
 {
-    const platform::Duration started = device.clock.elapsed();
     start();
-    const support::FakeHttp& http = device.http;
-    ASSERT_EQ(http.sentAt.size(), http.requests.size());
-    for (qsizetype index = 0; index < http.requests.size(); ++index)
-        EXPECT_GE(http.sentAt[index] - started, toolkit::Navigator::firstViewTime) << http.requests[index].url;
-    const auto wasSent = [&](const QString& address) {
-        return std::ranges::any_of(http.requests, [&](const auto& request) { return request.url == address; });
-    };
-    EXPECT_TRUE(wasSent(Config::getMessageXml()));
-    EXPECT_TRUE(wasSent(settings.probeAddress));
+    for (const bool quitsAtOnce : {false, true}) {
+        SCOPED_TRACE(quitsAtOnce ? "quits at once" : "stays");
+        device.http.requests.clear();
+        device.storeFile.keysWritten.clear();
+        launch();
+        EXPECT_THAT(device.http.requests, IsEmpty());
+        EXPECT_THAT(device.storeFile.keysWritten, Not(Contains("loginTime")));
+        if (quitsAtOnce) {
+            end();
+            EXPECT_THAT(device.storeFile.keysWritten, Contains("loginTime"));
+            continue;
+        }
+
+        learner.wait(toolkit::Navigator::firstViewTime);
+        EXPECT_THAT(device.storeFile.keysWritten, Contains("loginTime"));
+        QStringList addresses;
+        for (const platform::HttpRequest& request : device.http.requests)
+            addresses.append(request.url);
+        EXPECT_THAT(addresses, IsSupersetOf({Config::getMessageXml(), settings.probeAddress}));
+    }
 }
 
 TEST_F(StartUp, UnreadableTextsAreTriedAgainAndAnUnknownCodeReadsEnglish)

@@ -12,7 +12,6 @@ using Method = platform::HttpRequest::Method;
 platform::Pending FakeHttp::send(const platform::HttpRequest& request, Delivery deliver, Progress progress)
 {
     requests.append(request);
-    sentAt.append(m_clock.elapsed());
     const auto steps = std::make_shared<std::array<platform::Pending, 2>>();
     (*steps)[0] = m_clock.after(latency / 2, [=, this] {
         if (const auto answer = answerTo(request); progress && answer.succeeded())

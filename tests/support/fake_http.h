@@ -28,8 +28,6 @@ public:
     QList<platform::HttpRequest> posts() const;
 
     QList<platform::HttpRequest> requests;
-    /// When each of them was sent, on the clock.
-    QList<platform::Duration> sentAt;
     QHash<QString, platform::HttpAnswer> answers;
     platform::Duration latency{20};
     bool isOnline = true;
