@@ -8,6 +8,7 @@
 #include "shell/startup/splash_screen_image_source_png.h"
 #include "shell/view_names.h"
 #include "toolkit/display/icon_provider.h"
+#include "toolkit/panels/navigator.h"
 #include "toolkit/panels/panel_view.h"
 
 #include <QQmlComponent>
@@ -27,8 +28,6 @@ Q_IMPORT_QML_PLUGIN(Sorvane_ToolkitPlugin)
 
 namespace app {
 namespace {
-/// By then the first view has been drawn.
-constexpr platform::Duration firstViewTime{400};
 
 QString lookOfView(const QString& view)
 {
@@ -60,7 +59,7 @@ void Application::launch()
     // The loader thread compiles the first view's look, and the looks that it holds, while the start picture
     // is drawn and the application data is made. Otherwise the first view would wait for them.
     compileLookAhead(m_engine, lookOfView(m_root.likelyFirstView()));
-    QTimer::singleShot(firstViewTime, &m_engine, [this] { compileLooksAhead(m_engine); });
+    QTimer::singleShot(toolkit::Navigator::firstViewTime, &m_engine, [this] { compileLooksAhead(m_engine); });
 }
 
 void Application::makeWindow()

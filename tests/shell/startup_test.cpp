@@ -8,6 +8,8 @@ namespace shell {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 TEST(MotherLanguage, FollowsTheDevice)
@@ -76,7 +78,7 @@ TEST_F(StartUp, LaterStartsFindTheLanguageTheTextsAndTheLaunchCount)
 
     device.system.about.appVersion = "1.1.0";
     restart();
-    EXPECT_THAT(device.files.pathsRead, testing::IsSupersetOf({"language.xml", "XML/navigator.xml"}));
+    EXPECT_THAT(device.files.pathsRead, IsSupersetOf({"language.xml", "XML/navigator.xml"}));
 }
 
 TEST_F(StartUp, TheFirstViewIsKnownBeforeTheStartRuns)
@@ -100,6 +102,31 @@ TEST_F(StartUp, TheFirstViewIsKnownBeforeTheStartRuns)
         const QString shown = QString(navigator().activeView()->metaObject()->className()).section("::", -1);
         EXPECT_EQ(shown, view) << qPrintable(stored + deviceLanguage);
         EXPECT_EQ(root().likelyFirstView(), view) << qPrintable(stored + deviceLanguage);
+    }
+}
+
+TEST_F(StartUp, TheNetworkAndTheLaunchCountsSaveWaitUntilTheFirstViewIsDrawn)
+{
+    start();
+    for (const bool quitsAtOnce : {false, true}) {
+        SCOPED_TRACE(quitsAtOnce ? "quits at once" : "stays");
+        device.http.requests.clear();
+        device.storeFile.keysWritten.clear();
+        launch();
+        EXPECT_THAT(device.http.requests, IsEmpty());
+        EXPECT_THAT(device.storeFile.keysWritten, Not(Contains("loginTime")));
+        if (quitsAtOnce) {
+            end();
+            EXPECT_THAT(device.storeFile.keysWritten, Contains("loginTime"));
+            continue;
+        }
+
+        learner.wait(toolkit::Navigator::firstViewTime);
+        EXPECT_THAT(device.storeFile.keysWritten, Contains("loginTime"));
+        QStringList addresses;
+        for (const platform::HttpRequest& request : device.http.requests)
+            addresses.append(request.url);
+        EXPECT_THAT(addresses, IsSupersetOf({Config::getMessageXml(), settings.probeAddress}));
     }
 }
 

@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-void AppTest::start()
+void AppTest::launch()
 {
     end();
     device.system.hasEnded = false;
@@ -45,6 +45,11 @@ void AppTest::start()
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     m_application->root().start();
+}
+
+void AppTest::start()
+{
+    launch();
     learner.settle();
 }
 

@@ -20,6 +20,8 @@ class AppTest : public testing::Test {
 protected:
     /// Starts the app, ending the run before it, and waits for the first view.
     void start();
+    /// Starts it as start() does, up to the first view's making, and waits for nothing that follows.
+    void launch();
     void restart() { start(); }
     /// Starts it for a learner who has chosen `motherLanguage` and accepted the agreement.
     void startIn(const QString& motherLanguage);

@@ -1,5 +1,7 @@
 #include "shell/notice/custom_advertise.h"
 
+#include "toolkit/panels/navigator.h"
+
 #include <cmath>
 
 namespace shell {
@@ -36,9 +38,13 @@ CustomAdvertise& CustomAdvertise::getInstance(const std::optional<QString>& addr
 
 CustomAdvertise::CustomAdvertise(Token)
 {
-    fetchNotice();
-    m_monitor.emplace(toolkit::settings().probeAddress,
-                      [this](bool isReachable) { hearMonitor(isReachable); });
+    // Made at the start. The answers, and the save of the notice, would otherwise be handled between the
+    // start picture and the first view's first frames.
+    m_firstFetch.start(toolkit::Navigator::firstViewTime, [this] {
+        fetchNotice();
+        m_monitor.emplace(toolkit::settings().probeAddress,
+                          [this](bool isReachable) { hearMonitor(isReachable); });
+    });
 }
 
 CustomAdvertise::~CustomAdvertise()

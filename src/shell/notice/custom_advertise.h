@@ -31,6 +31,8 @@ private:
     bool m_isHandled = false;
     std::list<SendMessage> m_fetches;
     std::optional<ReachabilityMonitor> m_monitor;
+    /// The notice and the network wait until the first view has been drawn.
+    toolkit::Timer m_firstFetch{nullptr};
 };
 
 } // namespace shell

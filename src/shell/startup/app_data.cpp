@@ -4,6 +4,7 @@
 #include "shell/native/android_method.h"
 #include "shell/notice/custom_advertise.h"
 #include "shell/startup/mother_language.h"
+#include "toolkit/panels/navigator.h"
 
 #include <QJsonObject>
 
@@ -41,6 +42,8 @@ APPData::APPData(Token)
 
 APPData::~APPData()
 {
+    if (m_countSave.isRunning())
+        Config::per().save();
     versionNum = packgeId = appName = installTime = QString();
     loginTime = 0;
     Config::reset();
@@ -107,7 +110,9 @@ void APPData::countLaunch()
     loginTime = store.read<unsigned>(loginTimeKey).value_or(0) + 1;
     store.set(installTimeKey, installTime);
     store.set(loginTimeKey, loginTime);
-    store.save();
+    // Saved once the first view has been drawn: waiting for the disk held up the first view by about a
+    // millisecond.
+    m_countSave.start(toolkit::Navigator::firstViewTime, [] { Config::per().save(); });
 }
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/panels/timer.h"
 #include "toolkit/singleton.h"
 
 #include <QJsonDocument>
@@ -36,6 +37,8 @@ private:
     std::map<int, platform::Pending> m_posts;
     int m_postCount = 0;
     QJsonDocument m_lastReply;
+    /// The launch's count reaches the disk once the first view has been drawn, or with any save before then.
+    toolkit::Timer m_countSave{nullptr};
 };
 
 } // namespace shell

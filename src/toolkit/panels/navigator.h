@@ -33,6 +33,9 @@ class Navigator : public toolkit::Panel {
     Q_PROPERTY(qreal offset MEMBER m_offset NOTIFY offsetChanged)
 public:
     using Factory = std::function<View*(Navigator*)>;
+    /// By then the first view of the run has been drawn. Work that it does not need waits until then rather
+    /// than hold up its first frames.
+    static constexpr platform::Duration firstViewTime{400};
 
     explicit Navigator(QObject* host);
 
