@@ -44,6 +44,8 @@ Phone::Phone(const Installation& installation, support::Pace& pace, Replacements
         throw std::runtime_error("The app did not start");
     m_learner.lookAt(window());
     m_learner.waitFor("tile1");
+    // As the program does once it has drawn its first view.
+    m_desktop.loadMultimediaAside();
     m_learner.screenshot();
 }
 

@@ -2,6 +2,7 @@
 #include "benchmarks/phone.h"
 #include "benchmarks/real_time.h"
 #include "benchmarks/walk.h"
+#include "platform/qt/multimedia/qt_speaker.h"
 #include "support/fake_clock.h"
 
 #include <QCoreApplication>

@@ -6,11 +6,13 @@
 #include "platform/qt/renderer.h"
 #include "platform/qt/script_engine.h"
 #include "platform/setup_error.h"
+#include "toolkit/panels/navigator.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -87,6 +89,7 @@ int run(int argc, char** argv)
     setWindowIcon(desktop.device().files.locate("Asset/appIcon.png"));
     app::Application application(desktop.device(), settings);
     application.launch();
+    QTimer::singleShot(toolkit::Navigator::firstViewTime, [&desktop] { desktop.loadMultimediaAside(); });
     return QGuiApplication::exec();
 }
 

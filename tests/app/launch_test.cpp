@@ -38,6 +38,17 @@ TEST(Launch, WhatKeepsTheAppFromStartingIsSaidInOneLine)
     }
 }
 
+TEST(Launch, TheProgramIsNotLinkedToQtMultimediaWhichItLoadsLater)
+{
+    QProcess readelf;
+    readelf.start("readelf", {"--dynamic", support::programPath("sorvane")});
+    ASSERT_TRUE(readelf.waitForFinished());
+    const QString needed = readelf.readAllStandardOutput();
+    ASSERT_TRUE(needed.contains("libQt6Quick")) << needed;
+    EXPECT_FALSE(needed.contains("Multimedia")) << needed;
+    EXPECT_TRUE(QFile::exists(support::programPath("libsorvane_multimedia.so")));
+}
+
 TEST(Launch, HelpNamesEveryOptionThatTheAppTakes)
 {
     QProcess process;

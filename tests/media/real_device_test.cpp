@@ -5,6 +5,8 @@
 #include "media/tones.h"
 #include "media/video/video_group.h"
 #include "platform/qt/desktop_device.h"
+#include "support/fake_clock.h"
+#include "support/fake_http.h"
 #include "support/local_server.h"
 #include "support/printers.h"
 #include "support/sound_room.h"
@@ -157,6 +159,22 @@ TEST_F(RealDevice, AVideoThatIsMissingUnreachableOrUndecodableFails)
         EXPECT_TRUE(comesTrue([&] { return video.erroTip(); })) << name;
         video.cleanAll();
     }
+}
+
+TEST(MultimediaModule, IsLoadedAsideWhenAskedOrAtOnceByAFirstUseBeforeThen)
+{
+    support::FakeClock clock;
+    support::FakeHttp http(clock);
+    {
+        platform::MultimediaModule module(clock, http);
+        EXPECT_FALSE(module.isLoaded());
+        module.loadAside();
+        EXPECT_FALSE(module.isLoaded());
+        ASSERT_TRUE(comesTrue([&] { return module.isLoaded(); }));
+    }
+    platform::MultimediaModule module(clock, http);
+    EXPECT_TRUE(module.microphone().isPermitted());
+    EXPECT_TRUE(module.isLoaded());
 }
 
 } // namespace

@@ -3,11 +3,9 @@
 #include "platform/device.h"
 #include "platform/qt/desktop_system.h"
 #include "platform/qt/disk_files.h"
+#include "platform/qt/multimedia_module.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_http.h"
-#include "platform/qt/qt_microphone.h"
-#include "platform/qt/qt_speaker.h"
-#include "platform/qt/qt_video.h"
 #include "platform/qt/sqlite_store_file.h"
 
 namespace platform {
@@ -32,8 +30,17 @@ public:
 
     Device device()
     {
-        return {m_clock, m_storeFile, m_files, m_http, m_system, m_speaker, m_microphone, m_video};
+        return {m_clock,
+                m_storeFile,
+                m_files,
+                m_http,
+                m_system,
+                m_multimedia.speaker(),
+                m_multimedia.microphone(),
+                m_multimedia.video()};
     }
+    /// Loads the speaker, the microphone and the video beside the app, rather than at their first use.
+    void loadMultimediaAside() { m_multimedia.loadAside(); }
 
 private:
     QtClock m_clock;
@@ -41,9 +48,7 @@ private:
     DiskFiles m_files;
     QtHttp m_http;
     DesktopSystem m_system;
-    QtSpeaker m_speaker;
-    QtMicrophone m_microphone{m_clock};
-    QtVideo m_video{m_http};
+    MultimediaModule m_multimedia{m_clock, m_http};
 };
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_microphone.h"
+#include "platform/qt/multimedia/qt_microphone.h"
 
 #include <QAudioSource>
 #include <QMediaDevices>

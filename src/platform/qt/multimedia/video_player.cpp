@@ -1,7 +1,7 @@
-#include "platform/qt/video_player.h"
+#include "platform/qt/multimedia/video_player.h"
 
 #include "platform/clock.h"
-#include "platform/qt/video_picture.h"
+#include "platform/qt/multimedia/video_picture.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

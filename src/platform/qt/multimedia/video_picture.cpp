@@ -1,4 +1,4 @@
-#include "platform/qt/video_picture.h"
+#include "platform/qt/multimedia/video_picture.h"
 
 #include <QVideoFrame>
 

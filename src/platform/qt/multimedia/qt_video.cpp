@@ -1,6 +1,6 @@
-#include "platform/qt/qt_video.h"
+#include "platform/qt/multimedia/qt_video.h"
 
-#include "platform/qt/video_player.h"
+#include "platform/qt/multimedia/video_player.h"
 
 #include <QMediaDevices>
 #include <QTemporaryFile>

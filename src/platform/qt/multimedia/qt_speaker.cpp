@@ -1,6 +1,6 @@
-#include "platform/qt/qt_speaker.h"
+#include "platform/qt/multimedia/qt_speaker.h"
 
-#include "platform/qt/output_stream.h"
+#include "platform/qt/multimedia/output_stream.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -1,4 +1,4 @@
-#include "platform/qt/output_stream.h"
+#include "platform/qt/multimedia/output_stream.h"
 
 #include <QAudioSink>
 #include <QMediaDevices>
