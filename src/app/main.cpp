@@ -74,6 +74,7 @@ int run(int argc, char** argv)
 {
     platform::tuneAllocator();
     platform::interpretBindings();
+    platform::drawUpdatesAtOnce();
     describeApplication();
     const auto commandLine = app::CommandLine::parse(QStringList(argv, argv + argc));
     if (commandLine.wantsHelp) {

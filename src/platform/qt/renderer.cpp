@@ -23,4 +23,13 @@ void chooseRenderer()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+void drawUpdatesAtOnce()
+{
+    // Where the display reports no frames of its own, Qt holds each requested update for 5 ms, so that
+    // requests close together make one frame. A window asks only once until it has drawn, and the home list's
+    // last picture, decoded just after a frame, waited those 5 ms for its own in most launches.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 } // namespace platform
